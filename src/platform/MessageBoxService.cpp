@@ -1,0 +1,103 @@
+#include "platform/MessageBoxService.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+MessageBoxService::Answerer& installedAnswerer()
+{
+    static MessageBoxService::Answerer answerer;
+    return answerer;
+}
+
+QMessageBox::StandardButtons standardButtons(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return QMessageBox::Ok;
+    case MsgButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::None:
+        return QMessageBox::NoIcon;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgAnswer toAnswer(int button, MsgButtons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return MsgAnswer::Ok;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Retry:
+        return MsgAnswer::Retry;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        // Closed by the window manager: the box's escape answer.
+        switch (buttons) {
+        case MsgButtons::Ok:
+            return MsgAnswer::Ok;
+        case MsgButtons::YesNo:
+            return MsgAnswer::No;
+        default:
+            return MsgAnswer::Cancel;
+        }
+    }
+}
+
+} // namespace
+
+MsgAnswer MessageBoxService::show(const MessageRequest& request, QWidget* parent)
+{
+    if (installedAnswerer()) {
+        return installedAnswerer()(request);
+    }
+    QMessageBox box(boxIcon(request.icon), request.title, request.text,
+                    standardButtons(request.buttons), parent);
+    return toAnswer(box.exec(), request.buttons);
+}
+
+void MessageBoxService::setAnswerer(Answerer answerer)
+{
+    installedAnswerer() = std::move(answerer);
+}
+
+void MessageBoxService::clearAnswerer()
+{
+    installedAnswerer() = nullptr;
+}
+
+MsgAnswer msgBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                 QWidget* parent)
+{
+    return MessageBoxService::show(MessageRequest{text, title, buttons, icon}, parent);
+}
+
+} // namespace platform

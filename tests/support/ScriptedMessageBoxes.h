@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/MessageBoxService.h"
+
+#include <QList>
+
+// Installs itself as the message box answerer for its lifetime: records every
+// box and gives the scripted answers in turn; with none left, the first
+// button's answer (Ok or Yes).
+class ScriptedMessageBoxes
+{
+public:
+    ScriptedMessageBoxes();
+    ~ScriptedMessageBoxes();
+    ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
+    ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
+
+    void answerNext(platform::MsgAnswer answer) { m_answers.append(answer); }
+    const QList<platform::MessageRequest>& shown() const { return m_shown; }
+    QStringList texts() const;
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<platform::MsgAnswer> m_answers;
+    QList<platform::MessageRequest> m_shown;
+};
