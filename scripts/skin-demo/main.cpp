@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -55,6 +56,11 @@ int main(int argc, char* argv[])
         row.at(1)->PrintB(2);
         row.at(2)->PrintB(3);
         row.at(3)->setEnabled(false);
+        // The close image of the about window with its hover picture up.
+        QWidget* close = SkinnedForm::of(&about)->Imclose();
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), close->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(close, &move);
     });
     if (argc > 1) {
         QTimer::singleShot(std::atoi(argv[1]), &app, &QApplication::quit);
