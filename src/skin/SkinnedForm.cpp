@@ -147,7 +147,9 @@ bool SkinnedForm::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) {
+        // Only a free point drags: presses that reach the window from one of
+        // its controls (a label, a disabled button) do not.
+        if (mouse->button() != Qt::LeftButton || m_window->childAt(mouse->position().toPoint())) {
             break;
         }
         QWindow* handle = m_window->windowHandle();

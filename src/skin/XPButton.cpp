@@ -180,7 +180,10 @@ void XPButton::readProperties(const QVariantMap& stored)
     m_style = p.style;
     setEnabled(p.enabled);
     m_caption = p.caption;
-    setFont(p.font);
+    // The container's font stays inherited, so later changes to it carry over.
+    if (p.font != containerFont()) {
+        setFont(p.font);
+    }
     setPicture(p.picture);
     m_foreColor = p.foreColor;
     m_myToolTip = p.myToolTip;

@@ -4,8 +4,10 @@
 #include "skin/SkinImage.h"
 #include "skin/SkinPictures.h"
 #include "skin/SkinnedForm.h"
+#include "skin/XPButton.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void escapeDoesNothing();
     void dragWithLeftButtonOnly_data();
     void dragWithLeftButtonOnly();
+    void dragOnlyFromAFreePoint_data();
+    void dragOnlyFromAFreePoint();
     void minimiseRestoreCycles();
     void tinySizesPaintWithoutFault();
 
@@ -203,6 +207,34 @@ void TestSkinnedForm::dragWithLeftButtonOnly()
                         Qt::NoModifier);
     QApplication::sendEvent(m_window.get(), &release);
     QCOMPARE(m_window->pos(), moves ? start + QPoint(40, 30) : start);
+}
+
+void TestSkinnedForm::dragOnlyFromAFreePoint_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("free body") << QPoint(300, 300) << true;
+    QTest::newRow("disabled button") << QPoint(110, 110) << false;
+    QTest::newRow("label") << QPoint(310, 105) << false;
+}
+
+void TestSkinnedForm::dragOnlyFromAFreePoint()
+{
+    QFETCH(QPoint, from);
+    QFETCH(bool, moves);
+    auto* button = new XPButton(QStringLiteral("确认"), m_window.get());
+    button->setGeometry(100, 100, 81, 33);
+    button->setEnabled(false);
+    button->show();
+    auto* label = new QLabel(QStringLiteral("Style No:"), m_window.get());
+    label->setGeometry(300, 100, 100, 20);
+    label->show();
+    const QPoint start = m_window->pos();
+    // Through the window system's delivery, as a real pointer would go.
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(m_window.get(), from + QPoint(20, 10));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, from + QPoint(20, 10));
+    QCOMPARE(m_window->pos() != start, moves);
 }
 
 void TestSkinnedForm::minimiseRestoreCycles()
