@@ -138,6 +138,11 @@ void TestSkinnedForm::imageLooks()
     QCOMPARE(close->look(), SkinImage::Look::Rest);
     QCOMPARE(mini->look(), SkinImage::Look::Rest);
     QCOMPARE(mini->Tag(), QString());
+    // Leaving the window straight from an image leaves its hover picture up.
+    QTest::mouseMove(close, QPoint(9, 9));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(close, &leave);
+    QCOMPARE(close->look(), SkinImage::Look::Hover);
 }
 
 void TestSkinnedForm::closeAndMinimise()
