@@ -123,8 +123,10 @@ std::int32_t FakeSpooler::documentPropertiesSize(Handle h, const QString& printe
 {
     log(QStringLiteral("settings size"), printer);
     Printer* p = printerOf(h);
-    if (!p || p->documentPropertiesFails)
+    if (!p || p->documentPropertiesFails) {
+        m_error = spoolerror::InvalidParameter;
         return -1;
+    }
     return 124;
 }
 
