@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -117,8 +118,10 @@ QList<Media> mediaOf(Dest& dest)
             name = localized && *localized ? QByteArray(localized) : keyword;
         }
         m.paper.name = cutUtf8(name, 64);
-        m.paper.width = tenths(size.width);
-        m.paper.height = tenths(size.length);
+        // A driver's sizes are rounded to points; a named size is exact.
+        const pwg_media_t* nominal = pwgMediaForPWG(size.media);
+        m.paper.width = tenths(nominal ? nominal->width : size.width);
+        m.paper.height = tenths(nominal ? nominal->length : size.length);
         list.append(m);
     }
     return list;
