@@ -91,7 +91,7 @@ std::uint32_t jobStatusWord(int jobState, const QByteArrayList& reasons)
             word |= 0x8;
         else if (reason == "printer-stopped" || reason == "printer-stopped-partly")
             word |= 0x1;
-        else if (reason == "job-printer-error" || reason.endsWith("-error"))
+        else if (reason.endsWith("-error"))
             word |= 0x2;
     }
     return word;
