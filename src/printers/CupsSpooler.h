@@ -68,8 +68,6 @@ private:
     const Open* handleInfo(Handle h);
     bool fail(std::int32_t code);
     printers::DevMode currentSettings(const QString& printer);
-    QList<printers::FormInfo1> userForms() const;
-    bool saveUserForms(const QList<printers::FormInfo1>& forms);
 
     std::int32_t m_error = 0;
     QHash<Handle, Open> m_open;
