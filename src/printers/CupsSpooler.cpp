@@ -146,17 +146,26 @@ bool CupsSpooler::setPrinter(Handle h, const PrinterInfo2& info)
     if (!info.pDevMode)
         return true;
     const DevMode& dm = *info.pDevMode;
+    Dest dest(open->name);
+    if (!dest)
+        return fail(spoolerror::InvalidPrinterName);
+    // Only what changes is stored, so the settings nobody touched keep
+    // following the printer's own defaults.
+    const DevMode now = settingsOf(dest, open->name);
+    const auto changed = [&](std::uint32_t field, auto DevMode::*member) {
+        return (dm.dmFields & field) && dm.*member != now.*member;
+    };
     QList<QPair<QByteArray, QByteArray>> options;
-    if (dm.dmFields & DevMode::DM_COPIES)
+    if (changed(DevMode::DM_COPIES, &DevMode::dmCopies))
         options.append({"copies", QByteArray::number(std::max<int>(1, dm.dmCopies))});
-    if (dm.dmFields & DevMode::DM_ORIENTATION)
+    if (changed(DevMode::DM_ORIENTATION, &DevMode::dmOrientation))
         options.append({"orientation-requested", QByteArray(dm.dmOrientation == 2 ? "4" : "3")});
-    if (dm.dmFields & DevMode::DM_DUPLEX)
+    if (changed(DevMode::DM_DUPLEX, &DevMode::dmDuplex))
         options.append({"sides", QByteArray(dm.dmDuplex == 2   ? "two-sided-long-edge"
                                             : dm.dmDuplex == 3 ? "two-sided-short-edge"
                                                                : "one-sided")});
-    if (dm.dmFields & (DevMode::DM_FORMNAME | DevMode::DM_PAPERSIZE)) {
-        Dest dest(open->name);
+    if (changed(DevMode::DM_FORMNAME, &DevMode::dmFormName) ||
+        changed(DevMode::DM_PAPERSIZE, &DevMode::dmPaperSize)) {
         const QList<Media> media = mediaOf(dest);
         const Media* m = (dm.dmFields & DevMode::DM_FORMNAME) ? findMedia(media, dm.formNameBytes())
                                                               : findMedia(media, dm.dmPaperSize);

@@ -8,6 +8,7 @@
 #include "support/PrivateCupsd.h"
 #include "support/ScriptedMessageBoxes.h"
 
+#include <QFile>
 #include <QTest>
 
 // The printer layer through the real CUPS backend, on a private scheduler
@@ -77,6 +78,12 @@ private Q_SLOTS:
         QVERIFY2(lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("copies=5")),
                  qPrintable(lpoptions(QStringLiteral("ps1"))));
         QCOMPARE(printers::currentPrinter().Copies, std::int16_t(5));
+        // Only what was asked for is stored; the rest keeps following the printer.
+        QFile stored(m_cupsd.homePath() + QStringLiteral("/.cups/lpoptions"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray userOptions = stored.readAll();
+        QVERIFY2(!userOptions.contains("media=") && !userOptions.contains("sides="),
+                 userOptions.constData());
 
         prn1::SetLandscape(nullptr);
         QVERIFY(
