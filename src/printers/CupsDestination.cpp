@@ -269,4 +269,14 @@ bool storeUserOptions(const QString& name, const QList<QPair<QByteArray, QByteAr
     return ok;
 }
 
+bool schedulerAnswers()
+{
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                5000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
 } // namespace printers::cups

@@ -51,6 +51,8 @@ QStringList destinationNames();
 bool activeJobs(Dest& dest, QList<JobInfo2>* jobs);
 // Stores options of one destination in the user's option file.
 bool storeUserOptions(const QString& name, const QList<QPair<QByteArray, QByteArray>>& options);
+// Whether the scheduler can be reached at all.
+bool schedulerAnswers();
 QByteArray cutUtf8(QByteArray bytes, qsizetype max);
 
 } // namespace printers::cups

@@ -84,7 +84,9 @@ CupsSpooler::Handle CupsSpooler::openPrinter(const QString& name, PrinterAccess 
 {
     Dest dest(name);
     if (!dest) {
-        m_error = spoolerror::InvalidPrinterName;
+        // A scheduler that does not answer is not an unknown printer.
+        m_error =
+            schedulerAnswers() ? spoolerror::InvalidPrinterName : spoolerror::ServiceUnavailable;
         return 0;
     }
     if (access == PrinterAccess::Full && !userOptionsWritable()) {

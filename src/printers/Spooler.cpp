@@ -24,6 +24,8 @@ QString spoolerErrorText(std::int32_t code)
         return QStringLiteral("参数错误。");
     case spoolerror::InsufficientBuffer:
         return QStringLiteral("缓冲区太小。");
+    case spoolerror::ServiceUnavailable:
+        return QStringLiteral("打印服务没有响应。");
     case spoolerror::InvalidPrinterName:
         return QStringLiteral("打印机名无效。");
     case spoolerror::InvalidFormName:

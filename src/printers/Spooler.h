@@ -22,6 +22,7 @@ constexpr std::int32_t AccessDenied = 5;
 constexpr std::int32_t InvalidHandle = 6;
 constexpr std::int32_t InvalidParameter = 87;
 constexpr std::int32_t InsufficientBuffer = 122;
+constexpr std::int32_t ServiceUnavailable = 1722;
 constexpr std::int32_t InvalidPrinterName = 1801;
 constexpr std::int32_t InvalidFormName = 1902;
 } // namespace spoolerror

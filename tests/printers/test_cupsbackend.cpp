@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <cups/cups.h>
+
 // The printer layer through the real CUPS backend, on a private scheduler
 // with a raw queue and a PostScript driver queue.
 class TestCupsBackend : public QObject
@@ -198,7 +200,21 @@ private Q_SLOTS:
         QVERIFY(status.isEmpty());
         printers::resetCurrentPrinter();
     }
+
+    void schedulerGoneIsNotAnUnknownPrinter()
+    {
+        select(QStringLiteral("raw1"));
+        cupsSetServer(QFile::encodeName(m_cupsd.homePath() + QStringLiteral("/none.sock")));
+        QString status, jobs;
+        const QString result = prn1::GetPrinterStatus(status, jobs);
+        const int count = prn1::PrinterJobCount();
+        const QString list = print::GetPrinterList();
+        cupsSetServer(QFile::encodeName(m_cupsd.socketPath()));
+        QCOMPARE(result, QStringLiteral("不能打开打印机： raw1, Error: 1722"));
+        QCOMPARE(count, 0);
+        QCOMPARE(list, QString());
+    }
 };
 
-QTEST_MAIN(TestCupsBackend)
+QTEST_GUILESS_MAIN(TestCupsBackend)
 #include "test_cupsbackend.moc"

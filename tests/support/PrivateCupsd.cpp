@@ -196,6 +196,11 @@ bool PrivateCupsd::start(QString* why)
         *why = QStringLiteral("no temporary folder: %1").arg(m_dir->errorString());
         return false;
     }
+    if (QFile::encodeName(socketPath()).size() >= qsizetype(sizeof(sockaddr_un::sun_path))) {
+        *why = QStringLiteral("socket path too long for a unix socket: %1 (set a shorter TMPDIR)")
+                   .arg(socketPath());
+        return false;
+    }
     if (!writeConfig(why))
         return false;
 
@@ -323,8 +328,7 @@ bool PrivateCupsd::addCaptureQueue(const QString& name, QString* why)
         m_listenThread = std::thread([this] { listenLoop(); });
     }
     // No wait for the listener to answer: the job ends once sent.
-    const QString uri =
-        QStringLiteral("socket://127.0.0.1:%1/?waiteof=false").arg(m_listenPort);
+    const QString uri = QStringLiteral("socket://127.0.0.1:%1/?waiteof=false").arg(m_listenPort);
     return run(QStringLiteral("lpadmin"),
                {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"), uri},
                nullptr, why);
