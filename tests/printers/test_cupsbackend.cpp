@@ -8,10 +8,12 @@
 #include "support/PrivateCupsd.h"
 #include "support/ScriptedMessageBoxes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 #include <cups/cups.h>
+#include <unistd.h>
 
 // The printer layer through the real CUPS backend, on a private scheduler
 // with a raw queue and a PostScript driver queue.
@@ -199,6 +201,26 @@ private Q_SLOTS:
                  QStringLiteral("不能打开打印机： gone, Error: 1801"));
         QVERIFY(status.isEmpty());
         printers::resetCurrentPrinter();
+    }
+
+    void printerForUseOnlyWhenDefaultsCannotBeStored()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may write any file, so full access cannot be refused here");
+        select(QStringLiteral("ps1"));
+        const QString home = m_cupsd.homePath();
+        const QFile::Permissions before = QFile::permissions(home);
+        QDir(home).rename(QStringLiteral(".cups"), QStringLiteral("cups.kept"));
+        QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
+        const bool copiesSet = prn1::SetDefaultCopies(4);
+        const int count = prn1::PrinterJobCount();
+        QString status, jobs;
+        const QString result = prn1::GetPrinterStatus(status, jobs);
+        QFile::setPermissions(home, before);
+        QDir(home).rename(QStringLiteral("cups.kept"), QStringLiteral(".cups"));
+        QVERIFY(!copiesSet);
+        QCOMPARE(count, 0);
+        QCOMPARE(result, QStringLiteral("获取打印机信息")); // the status needs use only
     }
 
     void schedulerGoneIsNotAnUnknownPrinter()
