@@ -1,0 +1,14 @@
+#pragma once
+
+#include "printers/Spooler.h"
+
+// The user's own paper forms, one a line in a small text file:
+// name, width and height (thousandths of a millimetre), tab-separated.
+namespace printers {
+
+QList<FormInfo1> loadUserForms(const QString& path);
+bool saveUserForms(const QString& path, const QList<FormInfo1>& forms);
+// A name the file can hold: not empty, no tab or line break.
+bool validUserFormName(const QByteArray& name);
+
+} // namespace printers
