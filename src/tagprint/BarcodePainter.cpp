@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -110,8 +111,13 @@ bool paint(QPainter& painter, const QRectF& rect, Type type, const QString& data
             QString::fromUtf8(reinterpret_cast<const char*>(str->text), str->length);
         QFont font(QStringLiteral("Liberation Sans"));
         font.setStyleHint(QFont::SansSerif);
-        // The digits keep their proportion when the symbol is stretched.
-        font.setPixelSize(std::max(1, int(str->fsize * std::min(sx, sy) * 0.95 + 0.5)));
+        // The digits keep their proportion when the symbol is stretched. The
+        // size is set in points of the device so that it holds in whatever
+        // units the painter's transform draws (pixels, millimetres).
+        const qreal textHeight = str->fsize * std::min(sx, sy) * 0.95;
+        const int dpi = painter.device() ? painter.device()->logicalDpiY() : 72;
+        font.setPointSizeF(std::max<qreal>(0.01, textHeight * 72.0 / std::max(1, dpi)));
+        font.setHintingPreference(QFont::PreferNoHinting);
         painter.setFont(font);
         // zint places a string by its baseline and its centre, left or right end.
         const qreal x = rect.left() + str->x * sx;

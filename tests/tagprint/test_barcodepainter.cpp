@@ -84,13 +84,19 @@ void TestBarcodePainter::drawnBarsDecode_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("decoded");
     QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<qreal>("scale");
     QTest::newRow("EAN-13") << Type::Ean13 << "690123456789"
-                            << "EAN-13:6901234567892" << QRectF(40, 30, 500, 220);
-    QTest::newRow("EAN-13 narrow, offset") << Type::Ean13 << "209100120380"
-                                           << "EAN-13:2091001203802" << QRectF(150, 90, 260, 90);
+                            << "EAN-13:6901234567892" << QRectF(40, 30, 500, 220) << 1.0;
+    QTest::newRow("EAN-13 narrow, offset")
+        << Type::Ean13 << "209100120380"
+        << "EAN-13:2091001203802" << QRectF(150, 90, 260, 90) << 1.0;
+    // A painter that draws in millimetres at 10 pixels each, as the tags do.
+    QTest::newRow("EAN-13 in millimetres")
+        << Type::Ean13 << "690123456789"
+        << "EAN-13:6901234567892" << QRectF(4, 3, 50, 22) << 10.0;
     // zbar reports UPC-A as EAN-13 with a leading 0 unless told otherwise.
     QTest::newRow("UPC-A") << Type::UpcA << "03600029145"
-                           << "UPC-A:036000291452" << QRectF(40, 30, 500, 220);
+                           << "UPC-A:036000291452" << QRectF(40, 30, 500, 220) << 1.0;
 }
 
 void TestBarcodePainter::drawnBarsDecode()
@@ -99,6 +105,7 @@ void TestBarcodePainter::drawnBarsDecode()
     QFETCH(QString, data);
     QFETCH(QString, decoded);
     QFETCH(QRectF, rect);
+    QFETCH(qreal, scale);
     const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
     if (zbarimg.isEmpty()) {
         QSKIP("zbarimg (zbar-tools) is not installed");
@@ -107,12 +114,14 @@ void TestBarcodePainter::drawnBarsDecode()
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     QVERIFY(barcode::paint(painter, rect, type, data));
     painter.end();
+    const QRectF drawn(rect.topLeft() * scale, rect.size() * scale);
     // Nothing is drawn outside the rectangle.
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (!rect.adjusted(-1, -1, 1, 1).contains(QPointF(x, y))) {
+            if (!drawn.adjusted(-1, -1, 1, 1).contains(QPointF(x, y))) {
                 QVERIFY2(image.pixel(x, y) == qRgb(255, 255, 255),
                          qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
             }
@@ -121,6 +130,9 @@ void TestBarcodePainter::drawnBarsDecode()
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("code.png"));
     QVERIFY(image.save(png));
+    if (qEnvironmentVariableIsSet("TOLVANE_KEEP_IMAGES")) {
+        image.save(QStringLiteral("/tmp/barcode-%1.png").arg(QTest::currentDataTag()));
+    }
     QProcess zbar;
     zbar.start(zbarimg, {QStringLiteral("-q"), QStringLiteral("-Supca.enable"),
                          QStringLiteral("-Supca.disable=0"), png});
