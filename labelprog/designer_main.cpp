@@ -7,8 +7,12 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    const bool offscreenWanted = labelprog::offscreenAskedFor();
+    labelprog::chooseHeadlessPlatform();
     QApplication app(argc, argv);
     // The window class (WM_CLASS) comes from the application name: the print
     // run finds the designer by it and by the title.
@@ -16,6 +20,11 @@ int main(int argc, char* argv[])
     labelprog::installFontSubstitutes();
     const QString title = QStringLiteral("Label Matrix");
 
+    if (!offscreenWanted && QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "LMW.EXE: there is no display to show the designer on (DISPLAY=%s).\n",
+                     qgetenv("DISPLAY").constData());
+        return 1;
+    }
     const QString formatPath = labelprog::formatPathFromArguments(QApplication::arguments());
     if (formatPath.isEmpty()) {
         labelprog::reportFailure(title, QStringLiteral("Usage: LMW.EXE FORMATFILE"));

@@ -16,10 +16,18 @@ QString formatPathFromArguments(const QStringList& arguments)
 
 void chooseHeadlessPlatform()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return;
     }
+    // Qt aborts when it cannot open the display; fall back instead.
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
+}
+
+bool offscreenAskedFor()
+{
+    return qgetenv("QT_QPA_PLATFORM") == "offscreen";
 }
 
 } // namespace labelprog

@@ -10,8 +10,12 @@ namespace labelprog {
 // joined back with single blanks. Empty when none was given.
 QString formatPathFromArguments(const QStringList& arguments);
 
-// A headless start (no display) falls back to the offscreen platform, so a
-// print job still runs and its faults still reach standard error.
+// Call before the application object. A start without a display (none
+// set, or one that cannot be opened) falls back to the offscreen platform, so
+// a print job still runs and its faults still reach standard error.
 void chooseHeadlessPlatform();
+
+// True when the caller itself asked for the offscreen platform (tests do).
+bool offscreenAskedFor();
 
 } // namespace labelprog

@@ -85,7 +85,9 @@ LabelFixture::Run LabelFixture::runProgram(const QString& name, const QStringLis
     Run run;
     QProcess process;
     QProcessEnvironment full = env;
-    full.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!full.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+        full.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
     process.setProcessEnvironment(full);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(testpaths::binaryDir() + QStringLiteral("/labelprog/") + name, args);

@@ -31,8 +31,8 @@ public:
         QString err;
         bool finished = false;
     };
-    // Runs a built label program with no standard input, the offscreen
-    // platform and the environment given.
+    // Runs a built label program with no standard input and the environment
+    // given, on the offscreen platform unless the environment names one.
     static Run runProgram(const QString& name, const QStringList& args,
                           const QProcessEnvironment& env);
     // An environment whose CUPS clients reach no scheduler at all.

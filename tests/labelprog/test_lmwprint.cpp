@@ -17,6 +17,8 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void pathWithBlanksSplitIntoArguments();
+    void withoutDisplay_data();
+    void withoutDisplay();
 };
 
 void TestLmwPrint::failures_data()
@@ -88,6 +90,40 @@ void TestLmwPrint::pathWithBlanksSplitIntoArguments()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("There is no default printer")), qPrintable(run.err));
     QVERIFY(QFileInfo::exists(fixture.pdfPath()));
+}
+
+void TestLmwPrint::withoutDisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::newRow("none set") << "";
+    QTest::newRow("cannot be opened") << ":4711";
+}
+
+void TestLmwPrint::withoutDisplay()
+{
+    // Qt would abort; the print program still prints, the designer says why
+    // it cannot open.
+    QFETCH(QString, display);
+    LabelFixture fixture;
+    QVERIFY(fixture.isValid());
+    QString error;
+    QVERIFY(fixture.writeRecord(LabelFixture::sampleRecord(), &error));
+    QProcessEnvironment env = fixture.isolatedEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString()); // set but empty: Qt's own choice
+
+    const LabelFixture::Run print =
+        LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), {fixture.formatPath(1)}, env);
+    QCOMPARE(print.exitCode, 1);
+    QVERIFY2(print.err.contains(QStringLiteral("There is no default printer")),
+             qPrintable(print.err));
+    QVERIFY(QFileInfo::exists(fixture.pdfPath()));
+
+    const LabelFixture::Run design =
+        LabelFixture::runProgram(QStringLiteral("LMW.EXE"), {fixture.formatPath(1)}, env);
+    QCOMPARE(design.exitCode, 1);
+    QVERIFY2(design.err.contains(QStringLiteral("there is no display")), qPrintable(design.err));
 }
 
 QTEST_GUILESS_MAIN(TestLmwPrint)
