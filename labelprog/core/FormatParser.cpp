@@ -170,7 +170,7 @@ private:
 
     bool m_sawHeader = false;
     bool m_sawTag = false;
-    FontSpec m_font;
+    FontChoice m_font;
 };
 
 bool Parser::statement(const QList<Token>& tokens, QString* fault)
@@ -249,26 +249,26 @@ bool Parser::font(LineReader& in)
     if (in.atEnd()) {
         return in.fail(QStringLiteral("the font family is missing"));
     }
-    FontSpec spec;
-    spec.family = in.take().text.trimmed();
-    if (spec.family.isEmpty()) {
+    FontChoice choice;
+    choice.family = in.take().text.trimmed();
+    if (choice.family.isEmpty()) {
         return in.fail(QStringLiteral("the font family is empty"));
     }
-    if (!in.length("font size", 2, 144, &spec.sizePt)) {
+    if (!in.length("font size", 2, 144, &choice.sizePt)) {
         return false;
     }
     while (!in.atEnd()) {
         const QString word = in.take().text.toLower();
         if (word == QLatin1String("bold")) {
-            spec.bold = true;
+            choice.bold = true;
         } else if (word == QLatin1String("italic")) {
-            spec.italic = true;
+            choice.italic = true;
         } else if (word != QLatin1String("normal")) {
             return in.fail(
                 QStringLiteral("unknown font style \"%1\" (normal, bold, italic)").arg(word));
         }
     }
-    m_font = spec;
+    m_font = choice;
     return true;
 }
 

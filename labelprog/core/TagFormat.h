@@ -27,7 +27,7 @@ enum class BarcodeKind
     UpcA
 };
 
-struct FontSpec
+struct FontChoice
 {
     QString family = QStringLiteral("WenQuanYi Micro Hei");
     double sizePt = 9;
@@ -40,7 +40,7 @@ struct TextItem
     QRectF box;
     Align align = Align::Left;
     bool fit = false; // shrink the font until the lines fit the box
-    FontSpec font;
+    FontChoice font;
     FieldTemplate text;
 };
 

@@ -43,15 +43,15 @@ bool barcodeType(const BarcodeItem& item, const QString& data, barcode::Type* ty
 
 // A font whose em is the given number of points on a painter that draws in
 // millimetres, whatever the device's resolution.
-QFont fontFor(const FontSpec& spec, const QPaintDevice* device, double scale)
+QFont fontFor(const FontChoice& choice, const QPaintDevice* device, double scale)
 {
-    QFont font(spec.family);
+    QFont font(choice.family);
     font.setStyleHint(QFont::SansSerif);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     const int dpi = device ? std::max(1, device->logicalDpiY()) : 72;
-    font.setPointSizeF(std::max(0.01, spec.sizePt * MmPerPoint * scale * 72.0 / dpi));
+    font.setPointSizeF(std::max(0.01, choice.sizePt * MmPerPoint * scale * 72.0 / dpi));
     return font;
 }
 
@@ -138,9 +138,9 @@ void drawBarcode(QPainter& painter, const BarcodeItem& item, const QStringList& 
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(item.box);
-        FontSpec spec;
-        spec.sizePt = 7;
-        painter.setFont(fontFor(spec, painter.device(), 1.0));
+        FontChoice choice;
+        choice.sizePt = 7;
+        painter.setFont(fontFor(choice, painter.device(), 1.0));
         painter.drawText(item.box, Qt::AlignCenter | Qt::TextWordWrap,
                          data.isEmpty() ? QStringLiteral("BARCODE")
                                         : QStringLiteral("BARCODE\n%1").arg(data));
