@@ -1,102 +1,21 @@
 #include "core/FormatParser.h"
 
+#include "core/FormatTokenizer.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
-#include <cmath>
 #include <optional>
 
 namespace labelprog {
 
 namespace {
 
+using formattokens::Token;
+
 constexpr qint64 MaxFileBytes = 1 << 20;
 constexpr double MaxMm = 1000;
-
-struct Token
-{
-    QString text;
-    bool quoted = false;
-};
-
-// Blank-separated words; "..." may hold blanks, \" and \\ inside it, and a
-// \n for a line break; # outside quotes starts a comment.
-bool tokenize(const QString& line, QList<Token>* tokens, QString* fault)
-{
-    qsizetype i = 0;
-    while (i < line.size()) {
-        const QChar c = line[i];
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('#')) {
-            break;
-        }
-        Token token;
-        if (c == QLatin1Char('"')) {
-            token.quoted = true;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                const QChar q = line[i];
-                if (q == QLatin1Char('"')) {
-                    closed = true;
-                    ++i;
-                    break;
-                }
-                if (q == QLatin1Char('\\') && i + 1 < line.size()) {
-                    const QChar next = line[i + 1];
-                    if (next == QLatin1Char('n')) {
-                        token.text += QLatin1Char('\n');
-                    } else if (next == QLatin1Char('"') || next == QLatin1Char('\\')) {
-                        token.text += next;
-                    } else {
-                        *fault = QStringLiteral("unknown escape \\%1 in a quoted text").arg(next);
-                        return false;
-                    }
-                    i += 2;
-                    continue;
-                }
-                token.text += q;
-                ++i;
-            }
-            if (!closed) {
-                *fault = QStringLiteral("the quoted text is not closed");
-                return false;
-            }
-            if (i < line.size() && !line[i].isSpace() && line[i] != QLatin1Char('#')) {
-                *fault = QStringLiteral("a blank must follow the quoted text");
-                return false;
-            }
-        } else {
-            while (i < line.size() && !line[i].isSpace() && line[i] != QLatin1Char('#')) {
-                if (line[i] == QLatin1Char('"')) {
-                    *fault = QStringLiteral("a quote inside the word \"%1\"").arg(token.text);
-                    return false;
-                }
-                token.text += line[i++];
-            }
-        }
-        tokens->append(token);
-    }
-    return true;
-}
-
-std::optional<double> number(const Token& token)
-{
-    static const QRegularExpression shape(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    if (token.quoted || !shape.match(token.text).hasMatch()) {
-        return std::nullopt;
-    }
-    const double value = token.text.toDouble();
-    if (!std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 class LineReader
 {
@@ -114,7 +33,7 @@ public:
             return fail(QStringLiteral("%1 is missing").arg(QLatin1String(what)));
         }
         const Token& token = take();
-        const std::optional<double> value = number(token);
+        const std::optional<double> value = formattokens::number(token);
         if (!value) {
             return fail(
                 QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), token.text));
@@ -407,7 +326,7 @@ bool FormatParser::parseText(const QString& text, const QString& fileName, TagFo
         }
         QList<Token> tokens;
         QString fault;
-        if (!tokenize(line, &tokens, &fault) ||
+        if (!formattokens::tokenize(line, &tokens, &fault) ||
             (!tokens.isEmpty() && !parser.statement(tokens, &fault))) {
             if (error) {
                 *error = QStringLiteral("%1, line %2: %3").arg(fileName).arg(n + 1).arg(fault);
