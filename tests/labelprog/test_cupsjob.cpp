@@ -1,0 +1,133 @@
+#include "LabelFixture.h"
+
+#include "support/PrivateCupsd.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cups/cups.h>
+
+// LMWPRINT.EXE against a private scheduler: the tag's PDF reaches the default
+// printer with the copy count of that printer's defaults.
+class TestCupsJob : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void jobCarriesTheDefaultCopies_data();
+    void jobCarriesTheDefaultCopies();
+    void refusals_data();
+    void refusals();
+
+private:
+    static int jobCopies(const QString& queue, int jobId);
+};
+
+int TestCupsJob::jobCopies(const QString& queue, int jobId)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response) {
+        return -1;
+    }
+    ipp_attribute_t* copies = ippFindAttribute(response, "copies", IPP_TAG_INTEGER);
+    const int value = copies ? ippGetInteger(copies, 0) : 1; // absent: one copy
+    ippDelete(response);
+    return value;
+}
+
+void TestCupsJob::jobCarriesTheDefaultCopies_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("copies");
+    // The printer layer keeps the copy count as the user's destination option.
+    QTest::newRow("user default of 3")
+        << "lpoptions" << QStringList{"-p", "tags", "-o", "copies=3"} << 3;
+    QTest::newRow("server default of 2")
+        << "lpadmin" << QStringList{"-p", "tags", "-o", "copies-default=2"} << 2;
+    QTest::newRow("no copy count") << "" << QStringList() << 1;
+}
+
+void TestCupsJob::jobCarriesTheDefaultCopies()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QFETCH(int, copies);
+    PrivateCupsd cupsd;
+    QString why;
+    if (!cupsd.start(&why)) {
+        QSKIP(qPrintable(QStringLiteral("no private cupsd: ") + why));
+    }
+    QVERIFY2(cupsd.addCaptureQueue(QStringLiteral("tags"), &why), qPrintable(why));
+    QVERIFY2(cupsd.setUserDefault(QStringLiteral("tags"), &why), qPrintable(why));
+    if (!tool.isEmpty()) {
+        QVERIFY2(cupsd.run(tool, args, nullptr, &why), qPrintable(why));
+    }
+    LabelFixture fixture;
+    QVERIFY(fixture.isValid());
+    QVERIFY2(fixture.writeRecord(LabelFixture::sampleRecord(), &why), qPrintable(why));
+
+    const LabelFixture::Run run =
+        LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), {fixture.formatPath(1)},
+                                 QProcessEnvironment::systemEnvironment());
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.startsWith(QStringLiteral("tags-")), qPrintable(run.out));
+    const int jobId = run.out.mid(5).section(QLatin1Char(' '), 0, 0).toInt();
+    QVERIFY(jobId > 0);
+
+    QFile pdf(fixture.pdfPath());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray tag = pdf.readAll();
+    QVERIFY(tag.startsWith("%PDF-"));
+    const QByteArray arrived = cupsd.takeCapture(20000);
+    QVERIFY2(arrived.startsWith(tag), qPrintable(cupsd.errorLog().right(2000)));
+    QCOMPARE(jobCopies(QStringLiteral("tags"), jobId), copies);
+}
+
+void TestCupsJob::refusals_data()
+{
+    QTest::addColumn<bool>("makeDefault");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no default printer") << false << ""
+                                        << "There is no default printer";
+    QTest::newRow("printer rejects jobs") << true << "cupsreject"
+                                          << "The printer tags refused";
+}
+
+void TestCupsJob::refusals()
+{
+    QFETCH(bool, makeDefault);
+    QFETCH(QString, tool);
+    QFETCH(QString, message);
+    PrivateCupsd cupsd;
+    QString why;
+    if (!cupsd.start(&why)) {
+        QSKIP(qPrintable(QStringLiteral("no private cupsd: ") + why));
+    }
+    QVERIFY2(cupsd.addRawQueue(QStringLiteral("tags"), &why), qPrintable(why));
+    if (makeDefault) {
+        QVERIFY2(cupsd.setUserDefault(QStringLiteral("tags"), &why), qPrintable(why));
+    }
+    if (!tool.isEmpty()) {
+        QVERIFY2(cupsd.run(tool, {QStringLiteral("tags")}, nullptr, &why), qPrintable(why));
+    }
+    LabelFixture fixture;
+    QVERIFY(fixture.isValid());
+    QVERIFY(fixture.writeRecord(LabelFixture::sampleRecord(), &why));
+    const LabelFixture::Run run =
+        LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), {fixture.formatPath(1)},
+                                 QProcessEnvironment::systemEnvironment());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(TestCupsJob)
+#include "test_cupsjob.moc"
