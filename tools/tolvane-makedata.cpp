@@ -7,12 +7,15 @@
 #include "PasswordFile.h"
 
 #include "orders/db/DatabaseMaker.h"
+#include "orders/db/NewFile.h"
 #include "platform/ProgramFolder.h"
+#include "tagprint/PrintDbf.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -73,6 +76,24 @@ int main(int argc, char** argv)
                                      &error))
             return fail(error);
         say(QStringLiteral("made %1").arg(database));
+    }
+
+    const QString table = platform::resolvePath(folder, QStringLiteral("Data/print.dbf"));
+    if (QFileInfo::exists(table)) {
+        say(QStringLiteral("kept %1").arg(table));
+    } else {
+        // The dBase writer names its file .dbf itself, so the temporary name
+        // ends that way too.
+        QTemporaryFile part(data + QStringLiteral("/.print-XXXXXX.dbf"));
+        QString error;
+        if (!part.open())
+            return fail(
+                QStringLiteral("cannot make a file in %1: %2").arg(data, part.errorString()));
+        part.close();
+        if (!printdbf::create(part.fileName(), &error) ||
+            !orderdb::placeNewFile(part.fileName(), table, &error))
+            return fail(error);
+        say(QStringLiteral("made %1").arg(table));
     }
     return 0;
 }

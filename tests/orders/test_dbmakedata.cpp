@@ -6,6 +6,7 @@
 #include "orders/db/ConnectionString.h"
 #include "orders/db/DatabaseMaker.h"
 #include "orders/db/OrderDatabase.h"
+#include "tagprint/PrintFields.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <shapefil.h>
 
 class TestDbMakeData : public QObject
 {
@@ -78,7 +81,18 @@ void TestDbMakeData::freshFolderGetsItsFiles()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.read(16).startsWith("SQLite format 3"));
     QCOMPARE(QDir(dir.path() + "/Data").entryList(QDir::Files | QDir::Hidden),
-             QStringList({"bresk.db"}));
+             QStringList({"bresk.db", "print.dbf"}));
+
+    DBFHandle table = DBFOpen(QFile::encodeName(dir.path() + "/Data/print.dbf"), "rb");
+    QVERIFY(table);
+    QCOMPARE(DBFGetFieldCount(table), printfields::Count);
+    QCOMPARE(DBFGetRecordCount(table), 0);
+    QCOMPARE(QByteArray(DBFGetCodePage(table)), QByteArray("LDID/77"));
+    char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+    QCOMPARE(DBFGetFieldInfo(table, printfields::QTY, name, nullptr, nullptr), FTDouble);
+    QCOMPARE(QByteArray(name), QByteArray("QTY"));
+    QCOMPARE(DBFGetFieldInfo(table, printfields::PQUA, name, nullptr, nullptr), FTString);
+    DBFClose(table);
 
     orderdb::OrderDatabase db;
     QString error;
@@ -103,11 +117,17 @@ void TestDbMakeData::existingDatabaseIsKept()
         order.SampleNo = "KEEP-1";
         QVERIFY(db.insertMain(order, nullptr, &error));
     }
+    QFile table(dir.path() + "/Data/print.dbf");
+    QVERIFY(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    table.write("operator's table");
+    table.close();
     const QByteArray before = digest(path);
     // Even with another password the operator's database stays as it is.
     writePassword(dir.path(), "another", OwnerOnly);
     QCOMPARE(runTool(dir.path(), &output), 0);
     QCOMPARE(digest(path), before);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QCOMPARE(table.readAll(), QByteArray("operator's table"));
 }
 
 void TestDbMakeData::passwordFileRules_data()
