@@ -15,7 +15,11 @@ bool readPasswordFile(const QString& path, QString* password, QString* error)
         *error = QStringLiteral("数据库密码文件不存在：%1").arg(name);
         return false;
     }
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    if (!S_ISREG(info.st_mode)) {
+        *error = QStringLiteral("数据库密码文件 %1 不是普通文件。").arg(name);
+        return false;
+    }
+    if ((info.st_mode & (S_IRGRP | S_IROTH)) != 0) {
         *error = QStringLiteral("数据库密码文件 %1 其他用户也能读取，已拒绝使用。\n"
                                 "请执行：chmod 600 %1")
                      .arg(name);
@@ -27,10 +31,11 @@ bool readPasswordFile(const QString& path, QString* password, QString* error)
         return false;
     }
     QByteArray bytes = file.readAll();
-    if (bytes.endsWith('\n'))
+    if (bytes.endsWith('\n')) {
         bytes.chop(1);
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+    }
     if (bytes.isEmpty()) {
         *error = QStringLiteral("数据库密码文件是空的：%1").arg(name);
         return false;

@@ -27,9 +27,11 @@ private Q_SLOTS:
     void passwordFileRules_data();
     void passwordFileRules();
     void makerRefusesAnExistingFile();
+    void sqlToolUsesTheKeyCollation();
 
 private:
     int runTool(const QString& folder, QString* output);
+    int runSql(const QString& folder, const QString& sql, QString* output);
     void writePassword(const QString& folder, const QByteArray& text, QFileDevice::Permissions);
 };
 
@@ -56,6 +58,18 @@ int TestDbMakeData::runTool(const QString& folder, QString* output)
     if (!tool.waitForFinished(60000))
         return -1;
     *output = QString::fromLocal8Bit(tool.readAll());
+    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
+
+int TestDbMakeData::runSql(const QString& folder, const QString& sql, QString* output)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.setStandardInputFile(QProcess::nullDevice());
+    tool.start(testpaths::binaryDir() + "/tools/tolvane-sql", {"--program-folder", folder, sql});
+    if (!tool.waitForFinished(60000))
+        return -1;
+    *output = QString::fromUtf8(tool.readAll());
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
 }
 
@@ -183,6 +197,23 @@ void TestDbMakeData::makerRefusesAnExistingFile()
     QVERIFY(!orderdb::createDatabase(dir.path() + "/other.db", "pw", dir.path(),
                                      orderdb::Seed::None, &error));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"bresk.db"}));
+}
+
+// The sqlcipher shell lacks KEYFOLD; the maintenance tool has it.
+void TestDbMakeData::sqlToolUsesTheKeyCollation()
+{
+    QTemporaryDir dir;
+    writePassword(dir.path(), Password, OwnerOnly);
+    QString output;
+    QCOMPARE(runTool(dir.path(), &output), 0);
+    QCOMPARE(runSql(dir.path(),
+                    "INSERT INTO origin (chandi) VALUES ('Xi''an'); "
+                    "SELECT chandi, RecNo IS NULL FROM origin WHERE chandi = 'XI''AN'",
+                    &output),
+             0);
+    QCOMPARE(output, QString("chandi\tRecNo IS NULL\nXi'an\t0\n"));
+    QCOMPARE(runSql(dir.path(), "SELECT * FROM nosuch", &output), 1);
+    QVERIFY(output.contains("nosuch"));
 }
 
 QTEST_GUILESS_MAIN(TestDbMakeData)
