@@ -1,6 +1,7 @@
 #include "startup/CompactDb.h"
 
 #include "orders/db/ConnectionString.h"
+#include "orders/db/NewFile.h"
 #include "orders/db/OrderDatabase.h"
 #include "startup/ProgramState.h"
 
@@ -12,8 +13,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace init {
 
@@ -33,15 +32,6 @@ bool countRows(orderdb::OrderDatabase& db, const char* schema, QList<qint64>* co
         counts->append(rows.first().value(0).toLongLong());
     }
     return true;
-}
-
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Copies the open database into `copy` and checks that the copy is sound and
@@ -106,7 +96,7 @@ QString compactDb(QString* error)
         return {};
     }
     copy.setAutoRemove(false);
-    syncFolder(original.absolutePath());
+    orderdb::syncFolder(original.absolutePath());
     return QStringLiteral("数据库压缩...OK.");
 }
 

@@ -12,8 +12,6 @@
 
 namespace orderdb {
 
-namespace {
-
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
@@ -22,8 +20,6 @@ void syncFolder(const QString& folder)
         ::close(fd);
     }
 }
-
-} // namespace
 
 bool placeNewFile(const QString& made, const QString& target, QString* error)
 {

@@ -10,4 +10,7 @@ namespace orderdb {
 
 bool placeNewFile(const QString& made, const QString& target, QString* error);
 
+// Makes a rename or link in the folder last through a power cut.
+void syncFolder(const QString& folder);
+
 } // namespace orderdb
