@@ -139,7 +139,10 @@ public:
     bool deleteMeasurementRow(qint64 recNo, QString* error);
 
     // --- print: empties the table and adds the one record, as one change.
-    // `values` holds the 41 fields by position (QTY a number).
+    // `values` holds the 41 fields by position. QTY is stored as a number: a
+    // text counts by its number prefix, as in printdbf::writeRecord, so one
+    // list serves both print tables.
+    bool writePrintRecord(const QStringList& values, QString* error);
     bool writePrintRecord(const QVariantList& values, QString* error);
     bool printRecord(Rows* rows, QString* error);
 
