@@ -51,11 +51,12 @@ enum class SizeOrder
 // From the main window's two sort boxes: descending ("降序") and numeric ("数字").
 SizeOrder sizeOrderFor(bool descending, bool numeric);
 
+// The two phrase lists: tables Quastr and origin.
 enum class PhraseList
 {
     Quality,
     Origin
-}; // tables Quastr and origin
+};
 
 // One connection to the order database: open one per window that needs one.
 //
