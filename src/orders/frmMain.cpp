@@ -2,6 +2,7 @@
 
 #include "orders/ClickLabel.h"
 #include "orders/TextBox.h"
+#include "orders/db/OrderDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent)
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent), m_db(std::make_unique<orderdb::OrderDatabase>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("澄湾禾岚商品吊牌打印"));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class BarcodeX;
 class ClickLabel;
@@ -23,7 +24,8 @@ struct Measurements;
 }
 namespace orderdb {
 class OrderDatabase;
-}
+enum class PhraseList;
+} // namespace orderdb
 
 // The one main window: the order record, the mode label and its menu, the
 // quantity grid, the measurement flags, the phrase panels, the barcode and
@@ -215,8 +217,9 @@ protected:
 
 private:
     void openDatabase();
-    void fillPhraseList(QListWidget* list, bool quality);
-    void fillQueryList(QComboBox* box, bool bySampleNo);
+    bool ensureDatabase(QString* error);
+    void fillPhraseList(QListWidget* list, orderdb::PhraseList which);
+    bool fillQueryList(QComboBox* box, bool bySampleNo, QString* error);
     bool sizeMeasurements(const QString& sizeCode, flags::Measurements* found);
     void hideMenu();
     void createRecord();
@@ -231,4 +234,6 @@ private:
     void createImportControls();
     void connectLookupAndSave();
     void load();
+
+    std::unique_ptr<orderdb::OrderDatabase> m_db;
 };

@@ -40,8 +40,7 @@ void BarcodeX::setDataText(const QString& data)
 
 bool BarcodeX::drawsBars() const
 {
-    return false; // drawn once the painter is in
-    (void)typeOf;
+    return (m_type == Ean13 || m_type == UpcA) && barcode::isValid(typeOf(m_type), m_data);
 }
 
 void BarcodeX::paintEvent(QPaintEvent* /*event*/)
@@ -50,4 +49,6 @@ void BarcodeX::paintEvent(QPaintEvent* /*event*/)
         return;
     }
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    barcode::paint(painter, QRectF(rect()).adjusted(4, 2, -4, -2), typeOf(m_type), m_data);
 }
