@@ -39,6 +39,9 @@ frmMain::frmMain(QWidget* parent)
     connect(Label0, &ClickLabel::clicked, this, &frmMain::showMenu);
     connect(XPButton1, &CommandButton::clicked, this, &frmMain::newOrder);
     connect(XPButton2, &CommandButton::clicked, this, &frmMain::queryMode);
+    // The printer settings and size windows open here once they exist.
+    connect(XPButton14, &CommandButton::clicked, this, &frmMain::hideMenu);
+    connect(XPButton16, &CommandButton::clicked, this, &frmMain::hideMenu);
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Click);
     connectLookupAndSave();
 

@@ -82,7 +82,7 @@ void frmMain::showMenu()
 
 bool frmMain::isQueryMode() const
 {
-    return Label0->text() == QLatin1String("查询");
+    return Label0->text() == QStringLiteral("查询");
 }
 
 void frmMain::newOrder()
