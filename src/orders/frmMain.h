@@ -18,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
+class SkinnedForm;
 
 namespace flags {
 struct Measurements;
@@ -39,6 +40,9 @@ class frmMain : public QWidget
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // The skin: caption band, outline, minimise and close images, RMe.
+    SkinnedForm* skin() const { return m_skin; }
 
     // --- order record and modes (frmMain_modes.cpp) ---
     void newOrder();
@@ -236,4 +240,5 @@ private:
     void load();
 
     std::unique_ptr<orderdb::OrderDatabase> m_db;
+    SkinnedForm* m_skin = nullptr;
 };

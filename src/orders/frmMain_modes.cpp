@@ -58,7 +58,7 @@ void frmMain::load()
     Frame4->hide();
     showsize->hide();
 
-    XPButton18->setText(QStringLiteral("打印数量  \r\n   加损"));
+    XPButton18->setCaption(QStringLiteral("打印数量  \r\n   加损"));
     Frame5->hide();
     Label15->setText(QStringLiteral("0"));
     Label17->hide();

@@ -45,10 +45,13 @@ bool BarcodeX::drawsBars() const
 
 void BarcodeX::paintEvent(QPaintEvent* /*event*/)
 {
-    if (!drawsBars()) {
+    QPainter painter(this);
+    if (drawsBars()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        barcode::paint(painter, QRectF(rect()).adjusted(4, 2, -4, -2), typeOf(m_type), m_data);
         return;
     }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    barcode::paint(painter, QRectF(rect()).adjusted(4, 2, -4, -2), typeOf(m_type), m_data);
+    // No bars: the text shows what went wrong (a message from the options).
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_data);
 }

@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 
+#include "skin/XPButtonFace.h"
 #include "startup/ProgramState.h"
 
 #include <QApplication>
@@ -51,6 +52,12 @@ QStringList MainWindowHarness::takeMessages()
     const QStringList texts = m_boxes.texts();
     m_boxes.clear();
     return texts;
+}
+
+void clickButton(CommandButton* button)
+{
+    QTest::mouseMove(button->face(), QPoint(3, 3));
+    QTest::mouseClick(button->face(), Qt::LeftButton, {}, QPoint(3, 3));
 }
 
 QStringList standardFormats()

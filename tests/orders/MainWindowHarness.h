@@ -37,5 +37,8 @@ private:
     std::unique_ptr<frmMain> m_window;
 };
 
+// A left click on a command button's face, as the operator gives it.
+void clickButton(CommandButton* button);
+
 // The tag formats most tests use: 1 成人吊牌, 2 UPC吊牌, 3 童装吊牌, 4 blanks, 5 小吊.
 QStringList standardFormats();

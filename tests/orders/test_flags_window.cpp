@@ -120,7 +120,7 @@ void TestFlagsWindow::popupText()
     // Its corner at the header's bottom-left corner: 2520 + 840, 3135 twips.
     QCOMPARE(w.Frame4->pos(), QPoint(224, 209));
 
-    QTest::mouseClick(w.XPButton17, Qt::LeftButton);
+    clickButton(w.XPButton17);
     QVERIFY(!w.Frame4->isVisible());
     // The focus coming into a header opens it again.
     w.Text5[0]->setFocus();

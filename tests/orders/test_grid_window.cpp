@@ -60,10 +60,10 @@ void TestGridWindow::growsToSixColumnsAndSevenRows()
     const QPoint corner = w.quantityCell(6, 5)->pos();
 
     for (int i = 0; i < 5; ++i) {
-        QTest::mouseClick(w.XPButton3, Qt::LeftButton);
+        clickButton(w.XPButton3);
     }
     QVERIFY(h.takeMessages().isEmpty());
-    QTest::mouseClick(w.XPButton3, Qt::LeftButton);
+    clickButton(w.XPButton3);
     QCOMPARE(h.boxes().shown().size(), 1);
     QCOMPARE(h.boxes().shown().first().text, QStringLiteral("超过许可范围"));
     QCOMPARE(h.boxes().shown().first().title, QStringLiteral("错误提示"));
@@ -72,10 +72,10 @@ void TestGridWindow::growsToSixColumnsAndSevenRows()
     QVERIFY(w.Text5[5]->isVisible());
 
     for (int i = 0; i < 6; ++i) {
-        QTest::mouseClick(w.XPButton4, Qt::LeftButton);
+        clickButton(w.XPButton4);
     }
     QVERIFY(h.takeMessages().isEmpty());
-    QTest::mouseClick(w.XPButton4, Qt::LeftButton);
+    clickButton(w.XPButton4);
     QCOMPARE(h.takeMessages(), QStringList{QStringLiteral("超过许可范围")});
     QCOMPARE(init::state().ColorMax, 6);
     QVERIFY(w.quantityCell(6, 5)->isVisible());
@@ -93,7 +93,7 @@ void TestGridWindow::addedRowKeepsTexts()
     w.Text7[0]->setText(QStringLiteral("10"));
     w.Text7[1]->setText(QStringLiteral("20"));
 
-    QTest::mouseClick(w.XPButton4, Qt::LeftButton);
+    clickButton(w.XPButton4);
     QCOMPARE(w.Text5[0]->text(), QStringLiteral("S"));
     QCOMPARE(w.Text5[1]->text(), QStringLiteral("M"));
     QCOMPARE(w.Text6[0]->text(), QStringLiteral("05"));
@@ -106,7 +106,7 @@ void TestGridWindow::addedRowKeepsTexts()
 
     // And a column added to two rows comes up blank in both.
     w.Text8[1]->setText(QStringLiteral("7"));
-    QTest::mouseClick(w.XPButton3, Qt::LeftButton);
+    clickButton(w.XPButton3);
     QCOMPARE(w.Text8[1]->text(), QStringLiteral("7"));
     QVERIFY(framedAndShown(w.Text7[2]));
     QVERIFY(framedAndShown(w.Text8[2]));

@@ -97,7 +97,7 @@ void TestMainWindow::loadState()
     QCOMPARE(w.Gbar->pos(), w.Text1->pos());
     QCOMPARE(w.Gbar0->geometry(), QRect(w.Gbar->pos() + QPoint(1, 5), QSize(0, w.Gbar0->height())));
     QCOMPARE(w.showsize->text(), QStringLiteral("0000"));
-    QCOMPARE(w.XPButton18->text(), QStringLiteral("打印数量  \r\n   加损"));
+    QCOMPARE(w.XPButton18->caption(), QStringLiteral("打印数量  \r\n   加损"));
     QCOMPARE(w.Label15->text(), QStringLiteral("0"));
     QVERIFY(w.Label17->text().isEmpty());
     QVERIFY(w.Option2->isChecked());
@@ -197,7 +197,7 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     QVERIFY(w.XPButton6->isEnabled());
 
     w.showMenu();
-    QTest::mouseClick(w.XPButton1, Qt::LeftButton);
+    clickButton(w.XPButton1);
 
     QCOMPARE(w.Label0->text(), QStringLiteral("新增"));
     QVERIFY(!w.XPButton1->isVisible());
@@ -228,7 +228,7 @@ void TestMainWindow::queryModeOnAnEmptyTable()
     MainWindowHarness h(standardFormats());
     frmMain& w = h.window();
     w.showMenu();
-    QTest::mouseClick(w.XPButton2, Qt::LeftButton);
+    clickButton(w.XPButton2);
     QVERIFY(h.takeMessages().isEmpty());
     QCOMPARE(w.Label0->text(), QStringLiteral("查询"));
     QVERIFY(w.isQueryMode());
@@ -281,7 +281,7 @@ void TestMainWindow::menuStaysOpenUntilAButton()
     for (QWidget* button : {w.XPButton1, w.XPButton2, w.XPButton14, w.XPButton16}) {
         QVERIFY(button->isVisible());
     }
-    QTest::mouseClick(w.XPButton14, Qt::LeftButton);
+    clickButton(w.XPButton14);
     for (QWidget* button : {w.XPButton1, w.XPButton2, w.XPButton14, w.XPButton16}) {
         QVERIFY(!button->isVisible());
     }
