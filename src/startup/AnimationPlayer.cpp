@@ -58,6 +58,7 @@ void AnimationPlayer::onFinished()
 {
     if (m_loop && m_movie) {
         m_movie->start();
+        Q_EMIT restarted();
     }
 }
 

@@ -35,6 +35,10 @@ public:
     // Whether a picture is shown at all (false: the file is missing or bad).
     bool hasPicture() const;
 
+Q_SIGNALS:
+    // Started again from the first frame after reaching the end.
+    void restarted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -6,6 +6,7 @@
 #include "startup/init.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,6 +82,18 @@ frmSplash::frmSplash(QWidget* parent)
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
     }
+}
+
+int frmSplash::exec()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    if (isVisible()) {
+        loop.exec(QEventLoop::DialogExec);
+    }
+    return result();
 }
 
 void frmSplash::resizeEvent(QResizeEvent* event)

@@ -18,6 +18,10 @@ public:
 
     explicit frmSplash(QWidget* parent = nullptr);
 
+    // Shows the window modally and returns once it has closed. QDialog's own
+    // loop never ends for a splash-type window, so this one runs its own.
+    int exec() override;
+
     // For tests: the controls and the timer, read only.
     const QWidget* picture() const { return Picture1; }
     const AnimationPlayer* animation() const { return ShockwaveFlash1; }
