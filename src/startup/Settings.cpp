@@ -3,6 +3,8 @@
 #include "startup/NumberPrefix.h"
 #include "startup/ProfileFile.h"
 
+#include <QFileInfo>
+
 namespace Load {
 
 namespace {
@@ -49,7 +51,16 @@ bool writeIni(const QString& file, const QString& section, const QString& key, c
     if (!profile.load(file, error)) {
         return false; // never overwrite a file we could not read
     }
-    return profile.setValue(section, key, value, error) && profile.save(file, error);
+    const QByteArray before = profile.bytes();
+    if (!profile.setValue(section, key, value, error)) {
+        return false;
+    }
+    // As the profile calls do: a value written again as it stands leaves the
+    // file alone (no needless rewrite at every start).
+    if (profile.bytes() == before && QFileInfo::exists(file)) {
+        return true;
+    }
+    return profile.save(file, error);
 }
 
 } // namespace Load

@@ -3,8 +3,11 @@
 #include "startup/ProfileFile.h"
 #include "startup/Settings.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using fixture::gbk;
 
@@ -24,6 +27,7 @@ private Q_SLOTS:
     void writes();
     void writeCreatesFile();
     void writeKeepsPermissions();
+    void sameValueLeavesFileAlone();
     void writeRefusesLineBreaks();
     void writeToUnwritableFolderFails();
 
@@ -243,6 +247,26 @@ void TestProfile::writeKeepsPermissions()
     QVERIFY(fixture::writeFile(path(), "[s]\r\nk=1\r\n", 0640));
     QVERIFY(Load::writeIni(path(), QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("2")));
     QCOMPARE(fixture::fileMode(path()), 0640u);
+}
+
+void TestProfile::sameValueLeavesFileAlone()
+{
+    // The start-up writes its revision at every start; mostly it is there already.
+    QVERIFY(fixture::writeFile(path(), gbk(QStringLiteral("[系统]\r\n版本=0\r\n"))));
+    const auto inode = [this] {
+        struct stat st
+        {
+        };
+        return ::stat(QFile::encodeName(path()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    QVERIFY(Load::writeIni(path(), QStringLiteral("系统"), QStringLiteral("版本"),
+                           QStringLiteral("0")));
+    QCOMPARE(inode(), before);
+    QVERIFY(Load::writeIni(path(), QStringLiteral("系统"), QStringLiteral("版本"),
+                           QStringLiteral("1")));
+    QCOMPARE(Load::readIni(path(), QStringLiteral("系统"), QStringLiteral("版本")),
+             QStringLiteral("1"));
 }
 
 void TestProfile::writeRefusesLineBreaks()
