@@ -133,6 +133,9 @@ bool Main()
     }
 
     frmMain* form = hooks().createMainForm();
+    if (!form) {
+        return false;
+    }
     form->setAttribute(Qt::WA_DeleteOnClose);
     s.MainForm = form;
     form->show();
