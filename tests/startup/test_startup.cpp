@@ -10,6 +10,7 @@
 #include "startup/init.h"
 
 #include <QDir>
+#include <QFont>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +137,14 @@ void TestStartup::deliveredSettingsStartTheMainWindow()
                  QStringLiteral(";Persist Security Info=False;SQLCipher:Database Password=") +
                  kPassword);
     QCOMPARE(fixture::readFile(file(QStringLiteral("bresk.ini"))), installed); // 版本 was 0
+
+    // The windows' font names map to the installed fonts.
+    QCOMPARE(QFont::substitute(QStringLiteral("宋体")).toLower(),
+             QStringLiteral("wenquanyi micro hei"));
+    QCOMPARE(QFont::substitute(QStringLiteral("黑体")).toLower(),
+             QStringLiteral("wenquanyi micro hei"));
+    QCOMPARE(QFont::substitute(QStringLiteral("Arial")).toLower(),
+             QStringLiteral("liberation sans"));
 
     QVERIFY(s.MainForm);
     QVERIFY(s.MainForm->isVisible());
