@@ -31,6 +31,10 @@ void TestNumberPrefix::counts_data()
     QTest::newRow("exponent without digits") << QStringLiteral("4e") << 4.0;
     QTest::newRow("full-width digit") << QStringLiteral("１2") << 0.0;
     QTest::newRow("sign alone") << QStringLiteral("-") << 0.0;
+    QTest::newRow("blank after sign") << QStringLiteral("- 5") << -5.0;
+    QTest::newRow("blank in exponent") << QStringLiteral("1e 3") << 1000.0;
+    QTest::newRow("signed exponent then word") << QStringLiteral("2E+2x") << 200.0;
+    QTest::newRow("tab before") << QStringLiteral("\t8") << 8.0;
     QTest::newRow("huge exponent") << QStringLiteral("1e999") << DBL_MAX;
     QTest::newRow("tiny exponent") << QStringLiteral("1e-999") << 0.0;
 }

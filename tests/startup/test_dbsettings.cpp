@@ -1,0 +1,133 @@
+#include "StartupFixture.h"
+
+#include "startup/ConnectionString.h"
+#include "startup/DbPassword.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class TestDbSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void connStrRoundTrip_data();
+    void connStrRoundTrip();
+    void connStrRefusesOthers();
+    void password_data();
+    void password();
+    void passwordNotAFile();
+};
+
+void TestDbSettings::connStrRoundTrip_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("delivered") << "/opt/tolvane/Data/bresk.db"
+                               << "k7pq2wm4vz8xhe1ny";
+    QTest::newRow("semicolons and equals") << "/a b/Data/bresk.db"
+                                           << "p;w=x;Persist Security Info=";
+    QTest::newRow("chinese folder") << "/home/操作员/Data/bresk.db"
+                                    << "密码";
+}
+
+void TestDbSettings::connStrRoundTrip()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, password);
+    const QString conn = init::buildConnStr(file, password);
+    QCOMPARE(conn, QStringLiteral("Provider=SQLCipher;Data Source=") + file +
+                       QStringLiteral(";Persist Security Info=False;SQLCipher:Database Password=") +
+                       password);
+    init::ConnStrParts parts;
+    QVERIFY(init::parseConnStr(conn, &parts));
+    QCOMPARE(parts.dataSource, file);
+    QCOMPARE(parts.password, password);
+}
+
+void TestDbSettings::connStrRefusesOthers()
+{
+    init::ConnStrParts parts;
+    QVERIFY(!init::parseConnStr(QString(), &parts));
+    QVERIFY(!init::parseConnStr(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x"),
+                                &parts));
+    QVERIFY(!init::parseConnStr(QStringLiteral(";SQLCipher:Database Password=x;Data Source=y"),
+                                &parts));
+}
+
+void TestDbSettings::password_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("messagePart");
+
+    QTest::newRow("line end trimmed")
+        << QByteArray("k7pq2wm4vz8xhe1ny\n") << 0600u << true << "k7pq2wm4vz8xhe1ny"
+        << "";
+    QTest::newRow("crlf trimmed") << QByteArray("pw\r\n") << 0400u << true << "pw"
+                                  << "";
+    QTest::newRow("no line end") << QByteArray("p;w") << 0600u << true << "p;w"
+                                 << "";
+    QTest::newRow("one line end only") << QByteArray("pw\n\n") << 0600u << true << "pw\n"
+                                       << "";
+    QTest::newRow("group may read") << QByteArray("secret1\n") << 0640u << false << ""
+                                    << "chmod 600";
+    QTest::newRow("others may read") << QByteArray("secret1\n") << 0604u << false << ""
+                                     << "chmod 600";
+    QTest::newRow("empty") << QByteArray("\n") << 0600u << false << ""
+                           << "空";
+    QTest::newRow("too large") << QByteArray(5000, 'x') << 0600u << false << ""
+                               << "过大";
+}
+
+void TestDbSettings::password()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(uint, mode);
+    QFETCH(bool, ok);
+    QFETCH(QString, password);
+    QFETCH(QString, messagePart);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dbpassword"));
+    QVERIFY(fixture::writeFile(path, content, mode));
+    QString got;
+    QString error;
+    QCOMPARE(init::readDbPassword(path, &got, &error), ok);
+    if (ok) {
+        QCOMPARE(got, password);
+        return;
+    }
+    QVERIFY(got.isEmpty());
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(messagePart), qPrintable(error));
+    QVERIFY(!error.contains(QStringLiteral("secret1")));
+}
+
+void TestDbSettings::passwordNotAFile()
+{
+    QTemporaryDir dir;
+    QString got;
+    QString error;
+    const QString missing = dir.filePath(QStringLiteral("dbpassword"));
+    QVERIFY(!init::readDbPassword(missing, &got, &error));
+    QVERIFY(error.contains(missing) && error.contains(QStringLiteral("chmod 600")));
+
+    // A pipe must not hang the start-up waiting for a writer.
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(!init::readDbPassword(fifo, &got, &error));
+    QVERIFY(error.contains(fifo));
+
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(!init::readDbPassword(dir.filePath(QStringLiteral("folder")), &got, &error));
+}
+
+QTEST_GUILESS_MAIN(TestDbSettings)
+#include "test_dbsettings.moc"
