@@ -79,11 +79,18 @@ void TestStartup::init()
         [this] {
             m_events << QStringLiteral("splash");
             m_events << m_boxes->texts();
+            m_boxes->clear();
             m_iniAtSplash = fixture::readFile(file(QStringLiteral("bresk.ini")));
         },
         [this] {
+            m_events << m_boxes->texts();
+            m_boxes->clear();
             m_events << QStringLiteral("main");
-            return new frmMain;
+            auto* form = new frmMain;
+            // What the main window's own load says (this folder has no
+            // database) is not the start-up's.
+            m_boxes->clear();
+            return form;
         },
     });
 }
