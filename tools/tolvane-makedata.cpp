@@ -4,7 +4,7 @@
 // operator's orders are never replaced.
 //
 //   tolvane-makedata --program-folder DIR --schema SCHEMADIR
-#include "PasswordFile.h"
+#include "startup/DbPassword.h"
 
 #include "orders/db/DatabaseMaker.h"
 #include "orders/db/NewFile.h"
@@ -69,8 +69,8 @@ int main(int argc, char** argv)
     } else {
         QString password;
         QString error;
-        if (!readPasswordFile(platform::resolvePath(folder, QStringLiteral("dbpassword")),
-                              &password, &error))
+        if (!init::readDbPassword(platform::resolvePath(folder, QStringLiteral("dbpassword")),
+                                  &password, &error))
             return fail(error);
         if (!orderdb::createDatabase(database, password, schema, orderdb::Seed::StartingRows,
                                      &error))

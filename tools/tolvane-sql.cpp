@@ -8,7 +8,7 @@
 //
 // Rows go to standard output, tab-separated under a header line; NULL
 // prints as \N. Stops at the first failing statement (exit status 1).
-#include "PasswordFile.h"
+#include "startup/DbPassword.h"
 
 #include "orders/db/ConnectionString.h"
 #include "orders/db/OrderDatabase.h"
@@ -72,8 +72,8 @@ int main(int argc, char** argv)
     const QString folder = QFileInfo(parser.value(folderOption)).absoluteFilePath();
     QString password;
     QString error;
-    if (!readPasswordFile(platform::resolvePath(folder, QStringLiteral("dbpassword")), &password,
-                          &error))
+    if (!init::readDbPassword(platform::resolvePath(folder, QStringLiteral("dbpassword")),
+                              &password, &error))
         return fail(error);
     orderdb::OrderDatabase db;
     if (!db.open(orderdb::buildConnectionString(

@@ -1,10 +1,10 @@
 #include "startup/init.h"
 
+#include "orders/db/ConnectionString.h"
 #include "orders/frmMain.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxService.h"
 #include "platform/ProgramFolder.h"
-#include "startup/ConnectionString.h"
 #include "startup/DbPassword.h"
 #include "startup/FontSubstitution.h"
 #include "startup/ProfileFile.h"
@@ -122,7 +122,7 @@ bool Main()
                          platform::MsgIcon::Critical);
         return false;
     }
-    s.ConnStr = buildConnStr(s.DbPath, password);
+    s.ConnStr = orderdb::buildConnectionString(s.DbPath, password);
     password.fill(QChar(0));
 
     hooks().showSplash();

@@ -1,6 +1,6 @@
 #include "StartupFixture.h"
 
-#include "startup/ConnectionString.h"
+#include "orders/db/ConnectionString.h"
 #include "startup/DbPassword.h"
 
 #include <QDir>
@@ -39,24 +39,24 @@ void TestDbSettings::connStrRoundTrip()
 {
     QFETCH(QString, file);
     QFETCH(QString, password);
-    const QString conn = init::buildConnStr(file, password);
+    const QString conn = orderdb::buildConnectionString(file, password);
     QCOMPARE(conn, QStringLiteral("Provider=SQLCipher;Data Source=") + file +
                        QStringLiteral(";Persist Security Info=False;SQLCipher:Database Password=") +
                        password);
-    init::ConnStrParts parts;
-    QVERIFY(init::parseConnStr(conn, &parts));
-    QCOMPARE(parts.dataSource, file);
+    orderdb::ConnectionParts parts;
+    QVERIFY(orderdb::parseConnectionString(conn, &parts));
+    QCOMPARE(parts.file, file);
     QCOMPARE(parts.password, password);
 }
 
 void TestDbSettings::connStrRefusesOthers()
 {
-    init::ConnStrParts parts;
-    QVERIFY(!init::parseConnStr(QString(), &parts));
-    QVERIFY(!init::parseConnStr(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x"),
-                                &parts));
-    QVERIFY(!init::parseConnStr(QStringLiteral(";SQLCipher:Database Password=x;Data Source=y"),
-                                &parts));
+    orderdb::ConnectionParts parts;
+    QVERIFY(!orderdb::parseConnectionString(QString(), &parts));
+    QVERIFY(!orderdb::parseConnectionString(
+        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x"), &parts));
+    QVERIFY(!orderdb::parseConnectionString(
+        QStringLiteral(";SQLCipher:Database Password=x;Data Source=y"), &parts));
 }
 
 void TestDbSettings::password_data()
