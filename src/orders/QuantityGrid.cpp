@@ -1,0 +1,101 @@
+#include "orders/QuantityGrid.h"
+
+#include "startup/NumberPrefix.h"
+#include "startup/ProgramState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace grid {
+
+Extents currentExtents()
+{
+    const init::ProgramState& s = init::state();
+    return {s.SizeMax, s.ColorMax, s.SizeOld, s.ColorOld};
+}
+
+void storeExtents(const Extents& e)
+{
+    init::ProgramState& s = init::state();
+    s.SizeMax = e.sizeMax;
+    s.ColorMax = e.colorMax;
+    s.SizeOld = static_cast<std::int16_t>(e.sizeOld);
+    s.ColorOld = static_cast<std::int16_t>(e.colorOld);
+}
+
+CellLayout headerLayout(const Extents& e, int column)
+{
+    if (column > e.sizeMax) {
+        return {};
+    }
+    return {true, column <= e.sizeOld};
+}
+
+CellLayout colorLayout(const Extents& e, int row)
+{
+    if (row > e.colorMax) {
+        return {};
+    }
+    return {true, row <= e.colorOld};
+}
+
+CellLayout quantityLayout(const Extents& e, int row, int column)
+{
+    if (row > e.colorMax || column > e.sizeMax) {
+        return {};
+    }
+    return {true, row <= e.colorOld && column <= e.sizeOld};
+}
+
+bool addSizeColumn(Extents& e)
+{
+    e.colorOld = e.colorMax;
+    if (e.sizeMax >= SizeColumns - 1) {
+        return false;
+    }
+    e.sizeOld = e.sizeMax;
+    ++e.sizeMax;
+    return true;
+}
+
+bool addColorRow(Extents& e)
+{
+    e.sizeOld = e.sizeMax;
+    if (e.colorMax >= ColorRows - 1) {
+        return false;
+    }
+    e.colorOld = e.colorMax;
+    ++e.colorMax;
+    return true;
+}
+
+double roundHalfEven(double value)
+{
+    const double floor = std::floor(value);
+    const double rest = value - floor;
+    if (rest > 0.5) {
+        return floor + 1;
+    }
+    if (rest < 0.5) {
+        return floor;
+    }
+    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+std::int32_t total(const Extents& e, const QuantityTexts& cells)
+{
+    constexpr double low = std::numeric_limits<std::int32_t>::min();
+    constexpr double high = std::numeric_limits<std::int32_t>::max();
+    const int lastColumn = std::min(e.sizeMax, SizeColumns - 1);
+    const int lastRow = std::min(e.colorMax, ColorRows - 1);
+    double sum = 0;
+    for (int c = 0; c <= lastColumn; ++c) {
+        for (int r = 0; r <= lastRow; ++r) {
+            sum = std::clamp(roundHalfEven(sum + text::numberPrefix(cells[r][c])), low, high);
+        }
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
+} // namespace grid

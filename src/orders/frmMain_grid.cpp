@@ -1,0 +1,181 @@
+// The quantity grid: its cells, the layout from the four extents, the two
+// "+" buttons, the total and the frame lines.
+#include "orders/frmMain.h"
+
+#include "orders/LineShapes.h"
+#include "orders/QuantityGrid.h"
+#include "orders/TextBox.h"
+#include "orders/Twips.h"
+#include "platform/MessageBoxService.h"
+
+#include <QLabel>
+
+namespace {
+
+TextBox* gridCell(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* cell = placeControl<TextBox>(parent, "", place);
+    cell->setObjectName(name);
+    cell->setAlignment(Qt::AlignCenter);
+    cell->setFrame(false);
+    cell->setSelectAllOnFocus(true);
+    return cell;
+}
+
+void applyLayout(TextBox* cell, grid::CellLayout layout)
+{
+    if (layout.shown) {
+        cell->setVisible(true);
+        cell->setFrame(true);
+        if (!layout.keepsText) {
+            cell->setText(QString());
+        }
+    } else {
+        cell->setVisible(false);
+        cell->setText(QString());
+        cell->setFrame(false);
+    }
+}
+
+} // namespace
+
+TextBox* frmMain::quantityCell(int row, int column) const
+{
+    if (column < 0 || column >= grid::SizeColumns) {
+        return nullptr;
+    }
+    switch (row) {
+    case 0:
+        return Text7[column];
+    case 1:
+        return Text8[column];
+    case 2:
+        return Text9[column];
+    case 3:
+        return Text10[column];
+    case 4:
+        return Text11[column];
+    case 5:
+        return Text12[column];
+    case 6:
+        return Text13[column];
+    default:
+        return nullptr;
+    }
+}
+
+void frmMain::createGrid()
+{
+    // Under every control of the window.
+    auto* lines = new LineShapes(this);
+    lines->setObjectName(QStringLiteral("GridLines"));
+    lines->setGeometry(rect());
+    lines->setLines({
+        QLine(twips(960), twips(3240), twips(7560), twips(3240)),  // Line2
+        QLine(twips(2400), twips(2520), twips(2400), twips(6000)), // Line3
+        QLine(twips(2400), twips(3240), twips(960), twips(2520)),  // Line4
+        QLine(twips(7560), twips(2880), twips(7560), twips(6000)), // Line5
+    });
+    lines->lower();
+
+    Label6 = placeControl<QLabel>(this, "Label6", {1680, 2640, 735, 255}, QStringLiteral("Size"));
+    Label7 =
+        placeControl<QLabel>(this, "Label7", {960, 3000, 1095, 255}, QStringLiteral("Color No"));
+    Label6->setAlignment(Qt::AlignCenter);
+    Label7->setAlignment(Qt::AlignCenter);
+
+    for (int c = 0; c < grid::SizeColumns; ++c) {
+        Text5[c] =
+            gridCell(this, QStringLiteral("Text5(%1)").arg(c), {2520 + 840 * c, 2880, 735, 255});
+    }
+    std::array<std::array<TextBox*, 6>*, grid::ColorRows> rows{&Text7,  &Text8,  &Text9, &Text10,
+                                                               &Text11, &Text12, &Text13};
+    for (int r = 0; r < grid::ColorRows; ++r) {
+        Text6[r] =
+            gridCell(this, QStringLiteral("Text6(%1)").arg(r), {1560, 3360 + 360 * r, 735, 270});
+        for (int c = 0; c < grid::SizeColumns; ++c) {
+            (*rows[r])[c] = gridCell(this, QStringLiteral("Text%1(%2)").arg(7 + r).arg(c),
+                                     {2520 + 840 * c, 3360 + 360 * r, 735, 270});
+        }
+    }
+
+    XPButton3 =
+        placeControl<CommandButton>(this, "XPButton3", {2520, 2400, 375, 375}, QStringLiteral("+"));
+    XPButton4 =
+        placeControl<CommandButton>(this, "XPButton4", {1080, 3360, 375, 375}, QStringLiteral("+"));
+    connect(XPButton3, &CommandButton::clicked, this, &frmMain::addSizeColumn);
+    connect(XPButton4, &CommandButton::clicked, this, &frmMain::addColorRow);
+
+    Label17 = placeControl<QLabel>(this, "Label17", {5880, 5760, 1575, 375});
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(15.75);
+    font.setBold(true);
+    Label17->setFont(font);
+    Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label17->setAutoFillBackground(true);
+    Label17->setBackgroundRole(QPalette::Button);
+
+    for (int c = 0; c < grid::SizeColumns; ++c) {
+        connect(Text5[c], &TextBox::textChanged, this, [this, c] { sizePopup(c); });
+        connect(Text5[c], &TextBox::focusEntered, this, [this, c] { sizePopup(c); });
+        for (int r = 0; r < grid::ColorRows; ++r) {
+            TextBox* cell = quantityCell(r, c);
+            connect(cell, &TextBox::keyReleased, this, [this] {
+                Label17->setText(QString::number(testadd()));
+                Label17->setVisible(true);
+            });
+            connect(cell, &TextBox::clicked, this, [this, r, c] { quantityCellClicked(r, c); });
+        }
+    }
+}
+
+void frmMain::resizeGrid()
+{
+    const grid::Extents e = grid::currentExtents();
+    for (int c = 0; c < grid::SizeColumns; ++c) {
+        applyLayout(Text5[c], grid::headerLayout(e, c));
+    }
+    for (int r = 0; r < grid::ColorRows; ++r) {
+        applyLayout(Text6[r], grid::colorLayout(e, r));
+        for (int c = 0; c < grid::SizeColumns; ++c) {
+            applyLayout(quantityCell(r, c), grid::quantityLayout(e, r, c));
+        }
+    }
+}
+
+void frmMain::addSizeColumn()
+{
+    grid::Extents e = grid::currentExtents();
+    const bool added = grid::addSizeColumn(e);
+    grid::storeExtents(e);
+    if (added) {
+        resizeGrid();
+    } else {
+        platform::msgBox(grid::TooManyMessage, QStringLiteral("错误提示"), platform::MsgButtons::Ok,
+                         platform::MsgIcon::None, this);
+    }
+}
+
+void frmMain::addColorRow()
+{
+    grid::Extents e = grid::currentExtents();
+    const bool added = grid::addColorRow(e);
+    grid::storeExtents(e);
+    if (added) {
+        resizeGrid();
+    } else {
+        platform::msgBox(grid::TooManyMessage, QStringLiteral("错误提示"), platform::MsgButtons::Ok,
+                         platform::MsgIcon::None, this);
+    }
+}
+
+int frmMain::testadd() const
+{
+    grid::QuantityTexts texts;
+    for (int r = 0; r < grid::ColorRows; ++r) {
+        for (int c = 0; c < grid::SizeColumns; ++c) {
+            texts[r][c] = quantityCell(r, c)->text();
+        }
+    }
+    return grid::total(grid::currentExtents(), texts);
+}
