@@ -1,0 +1,197 @@
+#include "tagprint/PrintDbf.h"
+
+#include "platform/CodePage936.h"
+#include "startup/NumberPrefix.h"
+#include "tagprint/PrintFields.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <cmath>
+#include <memory>
+#include <shapefil.h>
+#include <strings.h>
+
+namespace printdbf {
+
+namespace {
+
+struct DbfCloser
+{
+    void operator()(DBFInfo* handle) const { DBFClose(handle); }
+};
+using DbfPtr = std::unique_ptr<DBFInfo, DbfCloser>;
+
+void setError(QString* error, const QString& text)
+{
+    if (error) {
+        *error = text;
+    }
+}
+
+void stampToday(DBFHandle handle)
+{
+    const QDate today = QDate::currentDate();
+    DBFSetLastModifiedDate(handle, today.year() - 1900, today.month(), today.day());
+}
+
+// A table made by someone else must still hold our 41 fields in our order,
+// or values would land in the wrong columns.
+bool checkLayout(DBFHandle handle, const QString& path, QString* error)
+{
+    if (DBFGetFieldCount(handle) != printfields::Count) {
+        setError(error, QStringLiteral("%1 has %2 fields, not the %3 of the print record.")
+                            .arg(path)
+                            .arg(DBFGetFieldCount(handle))
+                            .arg(printfields::Count));
+        return false;
+    }
+    for (int i = 0; i < printfields::Count; ++i) {
+        char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+        DBFGetFieldInfo(handle, i, name, nullptr, nullptr);
+        if (strcasecmp(name, printfields::fields[i].name) != 0) {
+            setError(error, QStringLiteral("%1: field %2 is %3, expected %4.")
+                                .arg(path)
+                                .arg(i + 1)
+                                .arg(QString::fromLatin1(name),
+                                     QString::fromLatin1(printfields::fields[i].name)));
+            return false;
+        }
+    }
+    return true;
+}
+
+DbfPtr openTable(const QString& path, const char* access, QString* error)
+{
+    if (!QFile::exists(path)) {
+        setError(error, QStringLiteral("The print table %1 does not exist.").arg(path));
+        return {};
+    }
+    DbfPtr handle(DBFOpen(QFile::encodeName(path).constData(), access));
+    if (!handle) {
+        setError(error, QStringLiteral("The print table %1 cannot be opened.").arg(path));
+        return {};
+    }
+    if (!checkLayout(handle.get(), path, error)) {
+        return {};
+    }
+    return handle;
+}
+
+// The stored bytes of a text: code page 936, no NUL (it would end the field
+// early), cut on a character boundary to the field width.
+QByteArray storedText(const QString& value, int width)
+{
+    QByteArray bytes = platform::toCodePage936(value);
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0) {
+        bytes.truncate(nul);
+    }
+    return platform::cutCodePage936(bytes, width);
+}
+
+} // namespace
+
+bool create(const QString& path, QString* error)
+{
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        setError(error, QStringLiteral("The print table %1 cannot be replaced.").arg(path));
+        return false;
+    }
+    DbfPtr handle(DBFCreateEx(QFile::encodeName(path).constData(), "LDID/77"));
+    if (!handle) {
+        setError(error, QStringLiteral("The print table %1 cannot be created.").arg(path));
+        return false;
+    }
+    for (const printfields::Field& field : printfields::fields) {
+        const DBFFieldType type = field.numeric ? FTDouble : FTString;
+        if (DBFAddField(handle.get(), field.name, type, field.width, field.decimals) < 0) {
+            setError(error, QStringLiteral("The field %1 cannot be added to %2.")
+                                .arg(QString::fromLatin1(field.name), path));
+            handle.reset();
+            QFile::remove(path);
+            return false;
+        }
+    }
+    stampToday(handle.get());
+    return true;
+}
+
+bool writeRecord(const QString& path, const QStringList& values, QString* error)
+{
+    if (values.size() != printfields::Count) {
+        setError(error, QStringLiteral("A print record has %1 values, not %2.")
+                            .arg(values.size())
+                            .arg(printfields::Count));
+        return false;
+    }
+    DbfPtr handle = openTable(path, "r+b", error);
+    if (!handle) {
+        return false;
+    }
+    // Writing at the record count adds the first record to an empty table.
+    const int record = 0;
+    for (int i = 0; i < printfields::Count; ++i) {
+        const printfields::Field& field = printfields::fields[i];
+        bool written = false;
+        if (field.numeric) {
+            const double number = text::numberPrefix(values[i]);
+            const double limit = std::pow(10.0, field.width - field.decimals - 1);
+            if (!(std::fabs(number) < limit)) {
+                setError(error, QStringLiteral("The value %1 does not fit the field %2.")
+                                    .arg(values[i], QString::fromLatin1(field.name)));
+                return false;
+            }
+            written = DBFWriteDoubleAttribute(handle.get(), record, i, number);
+        } else {
+            const QByteArray bytes = storedText(values[i], field.width);
+            written = DBFWriteStringAttribute(handle.get(), record, i, bytes.constData());
+        }
+        if (!written) {
+            setError(error, QStringLiteral("The field %1 of %2 cannot be written.")
+                                .arg(QString::fromLatin1(field.name), path));
+            return false;
+        }
+    }
+    stampToday(handle.get());
+    return true;
+}
+
+bool readRecord(const QString& path, QStringList* values, QString* error)
+{
+    DbfPtr handle = openTable(path, "rb", error);
+    if (!handle) {
+        return false;
+    }
+    if (DBFGetRecordCount(handle.get()) < 1) {
+        setError(error, QStringLiteral("The print table %1 holds no record.").arg(path));
+        return false;
+    }
+    QStringList out;
+    out.reserve(printfields::Count);
+    for (int i = 0; i < printfields::Count; ++i) {
+        if (DBFIsAttributeNULL(handle.get(), 0, i)) {
+            out.append(QString());
+            continue;
+        }
+        const char* raw = DBFReadStringAttribute(handle.get(), 0, i);
+        if (!raw) {
+            setError(error, QStringLiteral("The field %1 of %2 cannot be read.")
+                                .arg(QString::fromLatin1(printfields::fields[i].name), path));
+            return false;
+        }
+        // shapelib reuses the buffer on the next read.
+        const QByteArray bytes(raw);
+        if (printfields::fields[i].numeric) {
+            out.append(QString::number(text::numberPrefix(QString::fromLatin1(bytes)), 'g', 15));
+        } else {
+            out.append(platform::fromCodePage936(bytes));
+        }
+    }
+    if (values) {
+        *values = out;
+    }
+    return true;
+}
+
+} // namespace printdbf
