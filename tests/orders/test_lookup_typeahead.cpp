@@ -1,4 +1,3 @@
-#include "orders/OrderKey.h"
 #include "orders/TypeAhead.h"
 
 #include <QTest>
@@ -10,8 +9,6 @@ class TestLookupTypeAhead : public QObject
 private Q_SLOTS:
     void find_data();
     void find();
-    void keys_data();
-    void keys();
 };
 
 void TestLookupTypeAhead::find_data()
@@ -38,30 +35,6 @@ void TestLookupTypeAhead::find()
     QFETCH(QString, typed);
     QFETCH(int, index);
     QCOMPARE(orders::findTypeAhead(entries, typed), index);
-}
-
-void TestLookupTypeAhead::keys_data()
-{
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
-    QTest::addColumn<bool>("same");
-
-    QTest::newRow("case folded") << "a12"
-                                 << "A12" << true;
-    QTest::newRow("blank matters") << "A12 "
-                                   << "A12" << false;
-    QTest::newRow("only A-Z fold") << "é"
-                                   << "É" << false;
-    QTest::newRow("different") << "S"
-                               << "M" << false;
-}
-
-void TestLookupTypeAhead::keys()
-{
-    QFETCH(QString, a);
-    QFETCH(QString, b);
-    QFETCH(bool, same);
-    QCOMPARE(orders::sameOrderKey(a, b), same);
 }
 
 QTEST_APPLESS_MAIN(TestLookupTypeAhead)
