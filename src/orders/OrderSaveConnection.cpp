@@ -1,5 +1,6 @@
 // Stand-in connection of the main window until the window opens its own:
-// one connection from ConnStr, opened at first use.
+// one connection from ConnStr, opened at first use and again when ConnStr
+// names another database.
 #include "orders/frmMain.h"
 
 #include "orders/db/OrderDatabase.h"
@@ -8,14 +9,25 @@
 #include <map>
 #include <memory>
 
+namespace {
+
+struct Connection
+{
+    QString connStr;
+    std::unique_ptr<orderdb::OrderDatabase> db;
+};
+
+} // namespace
+
 orderdb::OrderDatabase& frmMain::database() const
 {
-    static std::map<const frmMain*, std::unique_ptr<orderdb::OrderDatabase>> connections;
-    auto& db = connections[this];
-    if (!db) {
-        db = std::make_unique<orderdb::OrderDatabase>();
+    static std::map<const frmMain*, Connection> connections;
+    Connection& c = connections[this];
+    if (!c.db || c.connStr != init::state().ConnStr) {
+        c.connStr = init::state().ConnStr;
+        c.db = std::make_unique<orderdb::OrderDatabase>();
         QString error;
-        db->open(init::state().ConnStr, &error);
+        c.db->open(c.connStr, &error);
     }
-    return *db;
+    return *c.db;
 }

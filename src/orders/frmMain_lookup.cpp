@@ -2,6 +2,7 @@
 // type-ahead of the two query lists.
 #include "orders/frmMain.h"
 
+#include "orders/ClickLabel.h"
 #include "orders/OrderLookupText.h"
 #include "orders/QuantityGrid.h"
 #include "orders/TextBox.h"
@@ -24,6 +25,12 @@ enum class LookupBy
     Sample,
     Style
 };
+
+// The mode is the text of the mode label.
+bool inQueryMode(const frmMain& w)
+{
+    return w.Label0->text() == QStringLiteral("查询");
+}
 
 // Record boxes take a column only when it holds a value.
 void setFromColumn(QLineEdit* box, const orderdb::Row& row, int column)
@@ -107,7 +114,7 @@ QString lookup(frmMain& w, LookupBy by, QWidget** focus)
 {
     TextBox* keyBox = by == LookupBy::Sample ? w.Text1 : w.Text2;
     *focus = keyBox;
-    if (w.isQueryMode() && orderdb::trimBlanks(keyBox->text()).isEmpty())
+    if (inQueryMode(w) && orderdb::trimBlanks(keyBox->text()).isEmpty())
         return by == LookupBy::Sample ? QStringLiteral("请输入Sample NO")
                                       : QStringLiteral("请输入Style NO");
 
@@ -234,14 +241,14 @@ void frmMain::Combo3_Change()
 
 void frmMain::Check8_Click()
 {
-    Check8->setText(Check8->text() == QLatin1String("升序") ? QStringLiteral("降序")
-                                                            : QStringLiteral("升序"));
+    Check8->setText(Check8->text() == QStringLiteral("升序") ? QStringLiteral("降序")
+                                                             : QStringLiteral("升序"));
     Text1_KeyDown(Qt::Key_Return);
 }
 
 void frmMain::Check10_Click()
 {
-    Check10->setText(Check10->text() == QLatin1String("字母") ? QStringLiteral("数字")
-                                                              : QStringLiteral("字母"));
+    Check10->setText(Check10->text() == QStringLiteral("字母") ? QStringLiteral("数字")
+                                                               : QStringLiteral("字母"));
     Text1_KeyDown(Qt::Key_Return);
 }

@@ -94,7 +94,7 @@ void frmMain::saveOrder()
         return;
     }
 
-    init::state().LastOrigin = Combo1->currentText() == QLatin1String("小吊")
+    init::state().LastOrigin = Combo1->currentText() == QStringLiteral("小吊")
                                    ? orderdb::trimBlanks(Text16->text())
                                    : QString();
 
@@ -132,9 +132,12 @@ void frmMain::XPButton15_Click()
     Combo3->hide();
 
     grid::Extents e = grid::currentExtents();
-    if (!Combo1->currentText().contains(QLatin1String("童装"))) {
+    if (!Combo1->currentText().contains(QStringLiteral("童装"))) {
         e.sizeMax = 0;
         e.sizeOld = -1;
+    } else {
+        // Every shown header keeps its text, also one just added with "+".
+        e.sizeOld = e.sizeMax;
     }
     e.colorMax = 0;
     e.colorOld = -1;
