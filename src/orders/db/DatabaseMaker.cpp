@@ -1,6 +1,7 @@
 #include "orders/db/DatabaseMaker.h"
 
 #include "orders/db/KeyText.h"
+#include "orders/db/NewFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +9,6 @@
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace orderdb {
 
@@ -67,15 +63,6 @@ bool build(const QString& path, const QString& password, const QByteArray& sql, 
     return true;
 }
 
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 bool createDatabase(const QString& file, const QString& password, const QString& schemaDir,
@@ -110,24 +97,8 @@ bool createDatabase(const QString& file, const QString& password, const QString&
     part.close();
     if (!build(part.fileName(), password, sql, error))
         return false;
-    // link() refuses an existing name, so a database that appeared meanwhile
-    // is kept; the half-made file is removed with `part`.
-    const QByteArray from = QFile::encodeName(part.fileName());
-    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
-    int placed = ::link(from.constData(), to.constData());
-    if (placed != 0 && (errno == EPERM || errno == EOPNOTSUPP) && !QFileInfo::exists(file)) {
-        // A file system without hard links: a checked rename is the next best.
-        placed = ::rename(from.constData(), to.constData());
-        if (placed == 0)
-            part.setAutoRemove(false);
-    }
-    if (placed != 0) {
-        *error = QStringLiteral("无法放置订单数据库 %1：%2")
-                     .arg(QDir::toNativeSeparators(file), QString::fromLocal8Bit(strerror(errno)));
-        return false;
-    }
-    syncFolder(folder);
-    return true;
+    // The half-made file is removed with `part` whatever happens.
+    return placeNewFile(part.fileName(), target.absoluteFilePath(), error);
 }
 
 } // namespace orderdb

@@ -251,19 +251,27 @@ struct ResetOnExit
 
 } // namespace
 
+sqlite3_stmt* OrderDatabase::prepareBound(const char* sql, const QVariantList& params,
+                                          QString* error, const char* what)
+{
+    sqlite3_stmt* statement = prepare(sql, error, what);
+    if (statement && !bindAll(statement, params)) {
+        if (error)
+            *error = failure(what);
+        ResetOnExit reset{statement};
+        return nullptr;
+    }
+    return statement;
+}
+
 bool OrderDatabase::select(const char* sql, const QVariantList& params, Rows* rows, QString* error,
                            const char* what)
 {
     rows->clear();
-    sqlite3_stmt* statement = prepare(sql, error, what);
+    sqlite3_stmt* statement = prepareBound(sql, params, error, what);
     if (!statement)
         return false;
     ResetOnExit reset{statement};
-    if (!bindAll(statement, params)) {
-        if (error)
-            *error = failure(what);
-        return false;
-    }
     const int columns = sqlite3_column_count(statement);
     auto names = std::make_shared<QStringList>();
     for (int i = 0; i < columns; ++i)
@@ -289,15 +297,10 @@ bool OrderDatabase::select(const char* sql, const QVariantList& params, Rows* ro
 bool OrderDatabase::execute(const char* sql, const QVariantList& params, QString* error,
                             const char* what, qint64* newRowId, int* changes)
 {
-    sqlite3_stmt* statement = prepare(sql, error, what);
+    sqlite3_stmt* statement = prepareBound(sql, params, error, what);
     if (!statement)
         return false;
     ResetOnExit reset{statement};
-    if (!bindAll(statement, params)) {
-        if (error)
-            *error = failure(what);
-        return false;
-    }
     int rc = sqlite3_step(statement);
     while (rc == SQLITE_ROW) // pragmas answer with a row
         rc = sqlite3_step(statement);

@@ -155,6 +155,8 @@ public:
 private:
     bool fail(OpenError why, QString* error, const QString& detail = {});
     sqlite3_stmt* prepare(const char* sql, QString* error, const char* what);
+    sqlite3_stmt* prepareBound(const char* sql, const QVariantList& params, QString* error,
+                               const char* what);
     QString failure(const char* what) const;
 
     sqlite3* m_db = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace labelprog {
+
+// The format file named on a label program's command line. The path is one
+// argument; a path with blanks that a caller split into several arguments is
+// joined back with single blanks. Empty when none was given.
+QString formatPathFromArguments(const QStringList& arguments);
+
+// A headless start (no display) falls back to the offscreen platform, so a
+// print job still runs and its faults still reach standard error.
+void chooseHeadlessPlatform();
+
+} // namespace labelprog
