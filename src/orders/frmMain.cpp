@@ -2,6 +2,8 @@
 
 #include "orders/ClickLabel.h"
 #include "orders/TextBox.h"
+#include "orders/db/OrderDatabase.h"
+#include "skin/SkinnedForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +12,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
-frmMain::frmMain(QWidget* parent) : QWidget(parent)
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent), m_db(std::make_unique<orderdb::OrderDatabase>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("澄湾禾岚商品吊牌打印"));
@@ -22,6 +25,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(9);
     setFont(font);
+    m_skin = new SkinnedForm(this);
 
     createGrid();
     createRecord();
@@ -35,8 +39,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent)
     createMenu();
 
     connect(Label0, &ClickLabel::clicked, this, &frmMain::showMenu);
-    connect(XPButton1, &CommandButton::clicked, this, &frmMain::newOrder);
-    connect(XPButton2, &CommandButton::clicked, this, &frmMain::queryMode);
+    connect(XPButton1, &CommandButton::Click, this, &frmMain::newOrder);
+    connect(XPButton2, &CommandButton::Click, this, &frmMain::queryMode);
+    // The printer settings and size windows open here once they exist.
+    connect(XPButton14, &CommandButton::Click, this, &frmMain::hideMenu);
+    connect(XPButton16, &CommandButton::Click, this, &frmMain::hideMenu);
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Click);
     connectLookupAndSave();
 
@@ -61,9 +68,9 @@ void frmMain::connectLookupAndSave()
     Combo3->lineEdit()->installEventFilter(this);
     connect(Check8, &QCheckBox::toggled, this, &frmMain::Check8_Click);
     connect(Check10, &QCheckBox::toggled, this, &frmMain::Check10_Click);
-    connect(XPButton5, &CommandButton::clicked, this, &frmMain::saveOrder);
-    connect(XPButton15, &CommandButton::clicked, this, &frmMain::XPButton15_Click);
-    connect(XPButton19, &CommandButton::clicked, this, &frmMain::XPButton19_Click);
+    connect(XPButton5, &CommandButton::Click, this, &frmMain::saveOrder);
+    connect(XPButton15, &CommandButton::Click, this, &frmMain::XPButton15_Click);
+    connect(XPButton19, &CommandButton::Click, this, &frmMain::XPButton19_Click);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

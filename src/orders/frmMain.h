@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class BarcodeX;
 class ClickLabel;
@@ -17,13 +18,15 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
+class SkinnedForm;
 
 namespace flags {
 struct Measurements;
 }
 namespace orderdb {
 class OrderDatabase;
-}
+enum class PhraseList;
+} // namespace orderdb
 
 // The one main window: the order record, the mode label and its menu, the
 // quantity grid, the measurement flags, the phrase panels, the barcode and
@@ -37,6 +40,9 @@ class frmMain : public QWidget
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // The skin: caption band, outline, minimise and close images, RMe.
+    SkinnedForm* skin() const { return m_skin; }
 
     // --- order record and modes (frmMain_modes.cpp) ---
     void newOrder();
@@ -215,8 +221,9 @@ protected:
 
 private:
     void openDatabase();
-    void fillPhraseList(QListWidget* list, bool quality);
-    void fillQueryList(QComboBox* box, bool bySampleNo);
+    bool ensureDatabase(QString* error);
+    void fillPhraseList(QListWidget* list, orderdb::PhraseList which);
+    bool fillQueryList(QComboBox* box, bool bySampleNo, QString* error);
     bool sizeMeasurements(const QString& sizeCode, flags::Measurements* found);
     void hideMenu();
     void createRecord();
@@ -231,4 +238,7 @@ private:
     void createImportControls();
     void connectLookupAndSave();
     void load();
+
+    std::unique_ptr<orderdb::OrderDatabase> m_db;
+    SkinnedForm* m_skin = nullptr;
 };

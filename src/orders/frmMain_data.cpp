@@ -3,20 +3,75 @@
 #include "orders/frmMain.h"
 
 #include "orders/MeasureFlags.h"
+#include "orders/db/OrderDatabase.h"
+#include "platform/MessageBoxService.h"
+#include "startup/ProgramState.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
-void frmMain::openDatabase() {}
-
-void frmMain::fillPhraseList(QListWidget* /*list*/, bool /*quality*/) {}
-
-void frmMain::fillQueryList(QComboBox* box, bool /*bySampleNo*/)
+orderdb::OrderDatabase& frmMain::database() const
 {
-    box->setEditText(QString());
+    return *m_db;
 }
 
-bool frmMain::sizeMeasurements(const QString& /*sizeCode*/, flags::Measurements* /*found*/)
+void frmMain::openDatabase()
 {
-    return false;
+    QString error;
+    if (!m_db->open(init::state().ConnStr, &error)) {
+        // Told once; the load goes on with empty lists.
+        platform::msgBox(error, QStringLiteral("tolvane"), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Warning, this);
+    }
+}
+
+bool frmMain::ensureDatabase(QString* error)
+{
+    // A database put right since the load is picked up here.
+    return m_db->isOpen() || m_db->open(init::state().ConnStr, error);
+}
+
+void frmMain::fillPhraseList(QListWidget* list, orderdb::PhraseList which)
+{
+    orderdb::Rows rows;
+    QString error;
+    if (!m_db->isOpen() || !Adodc0().phrases(which, &rows, &error)) {
+        return; // the load skips what it cannot read
+    }
+    for (const orderdb::Row& row : rows) {
+        list->addItem(row.text(1));
+    }
+}
+
+bool frmMain::fillQueryList(QComboBox* box, bool bySampleNo, QString* error)
+{
+    box->setEditText(QString()); // its change handling runs
+    orderdb::Rows rows;
+    const bool read =
+        ensureDatabase(error) && (bySampleNo ? Adodc0().mainOrderedBySampleNo(&rows, error)
+                                             : Adodc0().mainOrderedByStyleNo(&rows, error));
+    // Filling the list must not select an entry or change the text.
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const orderdb::Row& row : rows) {
+        box->addItem(row.text(bySampleNo ? QStringLiteral("SampleNo") : QStringLiteral("StyleNo")));
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return read;
+}
+
+bool frmMain::sizeMeasurements(const QString& sizeCode, flags::Measurements* found)
+{
+    orderdb::Rows rows;
+    QString error;
+    if (!ensureDatabase(&error) || !Adodc4().measurementsOf(sizeCode, &rows, &error) ||
+        rows.isEmpty()) {
+        return false;
+    }
+    const orderdb::Row& row = rows.first();
+    *found = {row.text(QStringLiteral("BodyLength")), row.text(QStringLiteral("Chest")),
+              row.text(QStringLiteral("Hip")), row.text(QStringLiteral("Weight"))};
+    return true;
 }

@@ -40,7 +40,7 @@ void frmMain::createFlags()
     Label13->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     XPButton17 =
         placeControl<CommandButton>(Frame4, "XPButton17", {960, 0, 375, 255}, QStringLiteral("X"));
-    connect(XPButton17, &CommandButton::clicked, Frame4, &QFrame::hide);
+    connect(XPButton17, &CommandButton::Click, Frame4, &QFrame::hide);
 }
 
 QString frmMain::getShowsize()

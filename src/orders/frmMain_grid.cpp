@@ -103,8 +103,8 @@ void frmMain::createGrid()
         placeControl<CommandButton>(this, "XPButton3", {2520, 2400, 375, 375}, QStringLiteral("+"));
     XPButton4 =
         placeControl<CommandButton>(this, "XPButton4", {1080, 3360, 375, 375}, QStringLiteral("+"));
-    connect(XPButton3, &CommandButton::clicked, this, &frmMain::addSizeColumn);
-    connect(XPButton4, &CommandButton::clicked, this, &frmMain::addColorRow);
+    connect(XPButton3, &CommandButton::Click, this, &frmMain::addSizeColumn);
+    connect(XPButton4, &CommandButton::Click, this, &frmMain::addColorRow);
 
     Label17 = placeControl<QLabel>(this, "Label17", {5880, 5760, 1575, 375});
     QFont font(QStringLiteral("宋体"));

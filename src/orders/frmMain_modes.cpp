@@ -5,6 +5,7 @@
 #include "orders/ClickLabel.h"
 #include "orders/QuantityGrid.h"
 #include "orders/TextBox.h"
+#include "orders/db/OrderDatabase.h"
 #include "startup/ProgramState.h"
 #include "tagprint/BarcodeData.h"
 #include "tagprint/BarcodeX.h"
@@ -34,8 +35,8 @@ void frmMain::load()
         Combo1->setEditText(QString());
     }
 
-    fillPhraseList(List1, true);
-    fillPhraseList(List2, false);
+    fillPhraseList(List1, orderdb::PhraseList::Quality);
+    fillPhraseList(List2, orderdb::PhraseList::Origin);
 
     grid::storeExtents({0, 0, -1, -1});
     resizeGrid();
@@ -57,7 +58,7 @@ void frmMain::load()
     Frame4->hide();
     showsize->hide();
 
-    XPButton18->setText(QStringLiteral("打印数量  \r\n   加损"));
+    XPButton18->setCaption(QStringLiteral("打印数量  \r\n   加损"));
     Frame5->hide();
     Label15->setText(QStringLiteral("0"));
     Label17->hide();
@@ -81,7 +82,7 @@ void frmMain::showMenu()
 
 bool frmMain::isQueryMode() const
 {
-    return Label0->text() == QLatin1String("查询");
+    return Label0->text() == QStringLiteral("查询");
 }
 
 void frmMain::newOrder()
@@ -124,8 +125,14 @@ void frmMain::queryMode()
     clearOrder();
     Combo2->show();
     Combo3->show();
-    fillQueryList(Combo2, true);
-    fillQueryList(Combo3, false);
+    // The lists stay empty when Main cannot be read; the operator hears why.
+    QString sampleError;
+    QString styleError;
+    const bool samples = fillQueryList(Combo2, true, &sampleError);
+    const bool styles = fillQueryList(Combo3, false, &styleError);
+    if (!samples || !styles) {
+        errorTip(samples ? styleError : sampleError, nullptr);
+    }
     XPButton19->show();
 }
 

@@ -40,14 +40,18 @@ void BarcodeX::setDataText(const QString& data)
 
 bool BarcodeX::drawsBars() const
 {
-    return false; // drawn once the painter is in
-    (void)typeOf;
+    return (m_type == Ean13 || m_type == UpcA) && barcode::isValid(typeOf(m_type), m_data);
 }
 
 void BarcodeX::paintEvent(QPaintEvent* /*event*/)
 {
-    if (!drawsBars()) {
+    QPainter painter(this);
+    if (drawsBars()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        barcode::paint(painter, QRectF(rect()).adjusted(4, 2, -4, -2), typeOf(m_type), m_data);
         return;
     }
-    QPainter painter(this);
+    // No bars: the text shows what went wrong (a message from the options).
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_data);
 }

@@ -4,8 +4,9 @@
 
 // The main window's barcode control: draws the barcode of its type (0 EAN-13,
 // 4 UPC-A) and data text; the check digit is the drawing's. Data that cannot
-// be drawn (letters, a wrong length, a message text) leaves the control
-// blank. The data text reads back exactly as it was set.
+// be drawn (letters, a wrong length, a message text) draws no bars and never
+// fails: the control shows the text itself, so a message is seen. The data
+// text reads back exactly as it was set.
 class BarcodeX : public QWidget
 {
     Q_OBJECT

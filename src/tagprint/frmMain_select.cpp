@@ -57,6 +57,9 @@ void frmMain::createBarcodePanel()
     digits.setBold(true);
     Label8->setFont(digits);
     Label8->setAlignment(Qt::AlignCenter);
+    // A label lies under the controls it shares its place with: the barcode
+    // control shows the digits itself.
+    Label8->stackUnder(BarcodeX1);
 
     Label12 = placeControl<QLabel>(this, "Label12", {7800, 4680, 1455, 255},
                                    QStringLiteral("当前打印数量："));

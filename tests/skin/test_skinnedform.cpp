@@ -1,0 +1,220 @@
+// The skinned window: painting, outline, caption images, drag, Escape.
+#include "skin/MemberWindow.h"
+#include "skin/SkinGeometry.h"
+#include "skin/SkinImage.h"
+#include "skin/SkinPictures.h"
+#include "skin/SkinnedForm.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// A member as the windows make one: white, sized, then the skin.
+std::unique_ptr<QDialog> makeMember(int w, int h)
+{
+    auto window = std::make_unique<QDialog>();
+    window->setWindowTitle(QStringLiteral("澄湾禾岚商品吊牌打印"));
+    window->setFixedSize(w, h);
+    skin::setWhiteBack(window.get());
+    new SkinnedForm(window.get());
+    return window;
+}
+
+} // namespace
+
+class TestSkinnedForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void firstShowPaintsFrameAndCutsOutline();
+    void glyphsShowThroughTheImagesAtRest();
+    void imageLooks();
+    void closeAndMinimise();
+    void disabledCloseDoesNothing();
+    void escapeDoesNothing();
+    void dragWithLeftButtonOnly_data();
+    void dragWithLeftButtonOnly();
+    void minimiseRestoreCycles();
+
+private:
+    std::unique_ptr<QDialog> m_window;
+    SkinnedForm* m_skin = nullptr;
+};
+
+void TestSkinnedForm::init()
+{
+    m_window = makeMember(776, 428);
+    m_skin = SkinnedForm::of(m_window.get());
+    QVERIFY(m_skin);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestSkinnedForm::cleanup()
+{
+    m_window.reset();
+}
+
+void TestSkinnedForm::firstShowPaintsFrameAndCutsOutline()
+{
+    QVERIFY(m_window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(m_window->mask(), skin::outlineRegion(776, 428));
+    const QImage surface = m_skin->surface().toImage();
+    QCOMPARE(surface.size(), QSize(776, 428));
+    const QImage atlas = skin::picture(skin::Picture::Atlas).toImage();
+    QVERIFY2(!atlas.isNull(), "skin atlas missing from the resources");
+    QCOMPARE(atlas.size(), QSize(131, 131));
+    // Corners come from the atlas unstretched, the body is white.
+    QCOMPARE(surface.pixelColor(0, 30), atlas.pixelColor(0, 30));
+    QCOMPARE(surface.pixelColor(775, 20), atlas.pixelColor(130, 20));
+    QCOMPARE(surface.pixelColor(770, 420), atlas.pixelColor(125, 123));
+    QCOMPARE(surface.pixelColor(400, 200), QColor(Qt::white));
+    // The caption: dark strokes in the title band, light edges above them.
+    bool dark = false;
+    for (int y = 11; y < 28 && !dark; ++y) {
+        for (int x = 15; x < 200 && !dark; ++x) {
+            dark = surface.pixelColor(x, y) == QColor(31, 96, 169);
+        }
+    }
+    QVERIFY(dark);
+    // A new size: new outline, images moved.
+    m_window->setFixedSize(554, 293);
+    QCOMPARE(m_window->mask(), skin::outlineRegion(554, 293));
+    QCOMPARE(m_skin->Immin()->pos(), QPoint(500, 8));
+    QCOMPARE(m_skin->Imclose()->pos(), QPoint(523, 8));
+}
+
+void TestSkinnedForm::glyphsShowThroughTheImagesAtRest()
+{
+    const QImage surface = m_skin->surface().toImage();
+    const QImage atlas = skin::picture(skin::Picture::Atlas).toImage();
+    QCOMPARE(m_skin->Immin()->geometry(), QRect(722, 8, 17, 16));
+    QCOMPARE(m_skin->Imclose()->geometry(), QRect(745, 8, 17, 16));
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 17; ++x) {
+            QCOMPARE(surface.pixelColor(722 + x, 8 + y), atlas.pixelColor(77 + x, 8 + y));
+            QCOMPARE(surface.pixelColor(745 + x, 8 + y), atlas.pixelColor(100 + x, 8 + y));
+        }
+    }
+    QCOMPARE(m_skin->Immin()->toolTip(), QStringLiteral("最小化"));
+    QCOMPARE(m_skin->Imclose()->toolTip(), QStringLiteral("关闭"));
+}
+
+void TestSkinnedForm::imageLooks()
+{
+    SkinImage* close = m_skin->Imclose();
+    SkinImage* mini = m_skin->Immin();
+    QTest::mouseMove(close, QPoint(5, 5));
+    QCOMPARE(close->look(), SkinImage::Look::Hover);
+    QCOMPARE(close->Tag(), QStringLiteral("1"));
+    // Pressed with any button; moves keep the pressed picture.
+    QTest::mousePress(close, Qt::RightButton, {}, QPoint(6, 6));
+    QCOMPARE(close->look(), SkinImage::Look::Pressed);
+    QCOMPARE(close->Tag(), QStringLiteral("1"));
+    QTest::mouseMove(close, QPoint(7, 7));
+    QCOMPARE(close->look(), SkinImage::Look::Pressed);
+    // The release clears it, pointer still over it.
+    QTest::mouseRelease(close, Qt::RightButton, {}, QPoint(7, 7));
+    QCOMPARE(close->look(), SkinImage::Look::Rest);
+    QCOMPARE(close->Tag(), QString());
+    QVERIFY(m_window->isVisible()); // a right click does not close
+    // Hover on both, then a move on the body takes both down.
+    QTest::mouseMove(close, QPoint(8, 8));
+    QTest::mouseMove(mini, QPoint(8, 8));
+    QCOMPARE(close->Tag(), QStringLiteral("1"));
+    QCOMPARE(mini->Tag(), QStringLiteral("1"));
+    QTest::mouseMove(m_window.get(), QPoint(300, 200));
+    QCOMPARE(close->look(), SkinImage::Look::Rest);
+    QCOMPARE(mini->look(), SkinImage::Look::Rest);
+    QCOMPARE(mini->Tag(), QString());
+}
+
+void TestSkinnedForm::closeAndMinimise()
+{
+    QTest::mouseClick(m_skin->Immin(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(m_window->isMinimized());
+    m_window->showNormal();
+    QVERIFY(!m_window->isMinimized());
+    // frmPaper keeps its state on that click.
+    m_skin->setMinimiseOnClick(false);
+    QTest::mouseClick(m_skin->Immin(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!m_window->isMinimized());
+
+    QTest::mouseClick(m_skin->Imclose(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestSkinnedForm::disabledCloseDoesNothing()
+{
+    m_skin->Imclose()->setEnabled(false);
+    QTest::mouseMove(m_skin->Imclose(), QPoint(4, 4));
+    QTest::mouseClick(m_skin->Imclose(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(m_skin->Imclose()->look(), SkinImage::Look::Rest);
+    QVERIFY(m_window->isVisible());
+    m_skin->Imclose()->setEnabled(true);
+    QTest::mouseClick(m_skin->Imclose(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!m_window->isVisible());
+}
+
+void TestSkinnedForm::escapeDoesNothing()
+{
+    auto* button = new QPushButton(QStringLiteral("取消"), m_window.get());
+    button->setDefault(true);
+    button->setFocus();
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    QSignalSpy rejected(m_window.get(), &QDialog::rejected);
+    QTest::keyClick(button, Qt::Key_Escape);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(pressed.count(), 0);
+    QCOMPARE(m_skin->Command1()->x(), -120);
+}
+
+void TestSkinnedForm::dragWithLeftButtonOnly_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left") << Qt::LeftButton << true;
+    QTest::newRow("right") << Qt::RightButton << false;
+}
+
+void TestSkinnedForm::dragWithLeftButtonOnly()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, moves);
+    const QPoint start = m_window->pos();
+    const QPoint from(300, 200);
+    QMouseEvent press(QEvent::MouseButtonPress, from, m_window->mapToGlobal(from), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &press);
+    const QPointF to = m_window->mapToGlobal(QPointF(340, 230));
+    QMouseEvent move(QEvent::MouseMove, QPointF(340, 230), to, Qt::NoButton, button,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(340, 230), to, button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(m_window.get(), &release);
+    QCOMPARE(m_window->pos(), moves ? start + QPoint(40, 30) : start);
+}
+
+void TestSkinnedForm::minimiseRestoreCycles()
+{
+    // Each cycle paints again at full size and replaces the outline.
+    for (int i = 0; i < 100; ++i) {
+        m_window->showMinimized();
+        m_window->showNormal();
+    }
+    QCOMPARE(m_window->mask(), skin::outlineRegion(776, 428));
+    QCOMPARE(m_skin->surface().size(), QSize(776, 428));
+    QCOMPARE(m_window->findChildren<SkinImage*>().size(), 2);
+}
+
+QTEST_MAIN(TestSkinnedForm)
+#include "test_skinnedform.moc"
