@@ -2,11 +2,11 @@
 // type-ahead of the two query lists.
 #include "orders/frmMain.h"
 
-#include "orders/ClickLabel.h"
 #include "orders/OrderLookupText.h"
 #include "orders/QuantityGrid.h"
 #include "orders/TextBox.h"
 #include "orders/TypeAhead.h"
+#include "orders/TypeAheadKeys.h"
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
 
@@ -25,12 +25,6 @@ enum class LookupBy
     Sample,
     Style
 };
-
-// The mode is the text of the mode label.
-bool inQueryMode(const frmMain& w)
-{
-    return w.Label0->text() == QStringLiteral("查询");
-}
 
 // Record boxes take a column only when it holds a value.
 void setFromColumn(QLineEdit* box, const orderdb::Row& row, int column)
@@ -114,7 +108,7 @@ QString lookup(frmMain& w, LookupBy by, QWidget** focus)
 {
     TextBox* keyBox = by == LookupBy::Sample ? w.Text1 : w.Text2;
     *focus = keyBox;
-    if (inQueryMode(w) && orderdb::trimBlanks(keyBox->text()).isEmpty())
+    if (w.isQueryMode() && orderdb::trimBlanks(keyBox->text()).isEmpty())
         return by == LookupBy::Sample ? QStringLiteral("请输入Sample NO")
                                       : QStringLiteral("请输入Style NO");
 
@@ -184,8 +178,10 @@ void typeAhead(frmMain& w, QComboBox* box)
     // Only for what the operator types: a pick from the list sets the text too,
     // and must not open the list again.
     if (found >= 0 && box->isVisible() && box->lineEdit() && box->lineEdit()->hasFocus() &&
-        !box->view()->isVisible())
+        !box->view()->isVisible()) {
+        TypeAheadKeys::attach(box);
         box->showPopup();
+    }
 }
 
 } // namespace

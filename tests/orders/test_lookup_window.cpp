@@ -293,6 +293,14 @@ void TestLookupWindow::typeAhead()
     QCOMPARE(w.ID->text(), id);
     QCOMPARE(w.Combo2->view()->isVisible(), opened);
     QCOMPARE(w.Combo2->currentText(), typed); // nothing selected for the operator
+    if (opened) {
+        // Typing goes on into the box while its list is open.
+        QTest::keyClicks(w.Combo2->view(), QStringLiteral("0"));
+        QTest::keyClick(w.Combo2->view(), Qt::Key_Backspace);
+        QTest::keyClicks(w.Combo2->view(), QStringLiteral("00"));
+        QCOMPARE(w.Combo2->currentText(), typed + "00");
+        QCOMPARE(w.ID->text(), QStringLiteral("0"));
+    }
     w.Combo2->hidePopup();
 }
 
