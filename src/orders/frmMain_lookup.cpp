@@ -175,13 +175,13 @@ void typeAhead(frmMain& w, QComboBox* box)
         entries.append(box->itemText(i));
     const int found = orders::findTypeAhead(entries, box->currentText());
     w.ID->setText(QString::number(found));
-    // Only for what the operator types: a pick from the list sets the text too,
-    // and must not open the list again.
-    if (found >= 0 && box->isVisible() && box->lineEdit() && box->lineEdit()->hasFocus() &&
-        !box->view()->isVisible()) {
-        TypeAheadKeys::attach(box);
-        box->showPopup();
-    }
+    // A pick from the list sets the text to that entry: that is no typing, and
+    // must not open the list again.
+    const bool picked =
+        box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText();
+    if (found >= 0 && !picked && box->isVisible() && box->lineEdit() &&
+        box->lineEdit()->hasFocus() && !box->view()->isVisible())
+        TypeAheadKeys::openList(box);
 }
 
 } // namespace

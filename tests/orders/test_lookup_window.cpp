@@ -300,6 +300,22 @@ void TestLookupWindow::typeAhead()
         QTest::keyClicks(w.Combo2->view(), QStringLiteral("00"));
         QCOMPARE(w.Combo2->currentText(), typed + "00");
         QCOMPARE(w.ID->text(), QStringLiteral("0"));
+
+        // Enter looks up what was typed, not the entry found.
+        QTest::keyClick(w.Combo2->view(), Qt::Key_Return);
+        QVERIFY(!w.Combo2->view()->isVisible());
+        QCOMPARE(t.takeMessages(), QStringList{"Sample No:" + typed + "00不存在！请重新输入..."});
+
+        // An entry chosen with the arrow keys is picked, and the list stays shut.
+        w.Combo2->show();
+        w.Combo2->setEditText(QString());
+        w.Combo2->lineEdit()->setFocus();
+        QTest::keyClicks(w.Combo2->lineEdit(), typed);
+        QVERIFY(w.Combo2->view()->isVisible());
+        QTest::keyClick(w.Combo2->view(), Qt::Key_Down);
+        QTest::keyClick(w.Combo2->view(), Qt::Key_Return);
+        QCOMPARE(w.Text1->text(), QStringLiteral("A100"));
+        QVERIFY(!w.Combo2->view()->isVisible());
     }
     w.Combo2->hidePopup();
 }
