@@ -50,6 +50,10 @@ void TestDbOpen::parseConnectionString_data()
         << orderdb::buildConnectionString("/my docs;x/订单/bresk.db", "pw") << true
         << "/my docs;x/订单/bresk.db"
         << "pw";
+    QTest::newRow("path holding the persist key")
+        << orderdb::buildConnectionString("/p;Persist Security Info=x/bresk.db", "pw") << true
+        << "/p;Persist Security Info=x/bresk.db"
+        << "pw";
     QTest::newRow("empty password")
         << orderdb::buildConnectionString("/p/bresk.db", "") << true << "/p/bresk.db"
         << "";

@@ -499,9 +499,13 @@ void TestDbTables::printRecordReplaced()
         values << QStringLiteral("v%1").arg(i);
     values[printfields::QTY] = 12.5;
     QVERIFY(m_db->writePrintRecord(values, &m_error));
-    values[printfields::PSTYLENO] = QStringLiteral("second");
-    values[printfields::QTY] = QStringLiteral("3");
-    QVERIFY(m_db->writePrintRecord(values, &m_error));
+    // The same text list the dBase table takes: QTY counts by its number prefix.
+    QStringList texts;
+    for (const QVariant& value : values)
+        texts << value.toString();
+    texts[printfields::PSTYLENO] = QStringLiteral("second");
+    texts[printfields::QTY] = QStringLiteral(" 3 pcs");
+    QVERIFY(m_db->writePrintRecord(texts, &m_error));
 
     Rows rows;
     QVERIFY(m_db->printRecord(&rows, &m_error));

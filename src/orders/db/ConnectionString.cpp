@@ -17,17 +17,14 @@ QString buildConnectionString(const QString& file, const QString& password)
 
 bool parseConnectionString(const QString& connStr, ConnectionParts* parts)
 {
+    const qsizetype password = connStr.indexOf(PasswordKey);
     const qsizetype source = connStr.indexOf(SourceKey);
-    if (source < 0)
+    if (password < 0 || source < 0 || source > password)
         return false;
     const qsizetype fileBegin = source + SourceKey.size();
-    const qsizetype persist = connStr.indexOf(PersistKey, fileBegin);
-    if (persist < 0)
-        return false;
-    // Searching after the file keeps a path that happens to hold the key text
-    // from cutting the password short.
-    const qsizetype password = connStr.indexOf(PasswordKey, persist + PersistKey.size());
-    if (password < 0)
+    // The last such key before the password, so a path may hold the text.
+    const qsizetype persist = connStr.lastIndexOf(PersistKey, password);
+    if (persist < fileBegin)
         return false;
     const QString file = connStr.mid(fileBegin, persist - fileBegin);
     if (file.isEmpty())

@@ -16,10 +16,10 @@ struct ConnectionParts
 
 QString buildConnectionString(const QString& file, const QString& password);
 
-// The file is what stands between "Data Source=" and ";Persist Security
-// Info="; the password is everything after the first
-// ";SQLCipher:Database Password=" that follows (it may hold ";"). False when
-// a part is missing or the file is empty.
+// The password is everything after the first ";SQLCipher:Database
+// Password=" (it may hold ";"); the file is what stands between "Data
+// Source=" and the last ";Persist Security Info=" before the password. False
+// when a part is missing or the file is empty.
 bool parseConnectionString(const QString& connStr, ConnectionParts* parts);
 
 } // namespace orderdb

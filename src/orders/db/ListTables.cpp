@@ -3,6 +3,7 @@
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
 
+#include "startup/NumberPrefix.h"
 #include "tagprint/PrintFields.h"
 
 #include <sqlite3.h>
@@ -122,7 +123,9 @@ bool OrderDatabase::writePrintRecord(const QVariantList& values, QString* error)
     }
     static const QByteArray insertSql = printInsertSql();
     QVariantList bound = values;
-    bound[printfields::QTY] = values.at(printfields::QTY).toDouble();
+    const QVariant& qty = values.at(printfields::QTY);
+    bound[printfields::QTY] =
+        qty.typeId() == QMetaType::QString ? text::numberPrefix(qty.toString()) : qty.toDouble();
     // The one record is replaced as one change: a failure keeps the old one.
     if (!execute("BEGIN IMMEDIATE", {}, error, "print 写入"))
         return false;
@@ -132,6 +135,15 @@ bool OrderDatabase::writePrintRecord(const QVariantList& values, QString* error)
         return true;
     sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
+}
+
+bool OrderDatabase::writePrintRecord(const QStringList& values, QString* error)
+{
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QString& value : values)
+        bound.append(value);
+    return writePrintRecord(bound, error);
 }
 
 bool OrderDatabase::printRecord(Rows* rows, QString* error)

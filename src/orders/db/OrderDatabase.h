@@ -51,11 +51,12 @@ enum class SizeOrder
 // From the main window's two sort boxes: descending ("降序") and numeric ("数字").
 SizeOrder sizeOrderFor(bool descending, bool numeric);
 
+// The two phrase lists: tables Quastr and origin.
 enum class PhraseList
 {
     Quality,
     Origin
-}; // tables Quastr and origin
+};
 
 // One connection to the order database: open one per window that needs one.
 //
@@ -139,7 +140,10 @@ public:
     bool deleteMeasurementRow(qint64 recNo, QString* error);
 
     // --- print: empties the table and adds the one record, as one change.
-    // `values` holds the 41 fields by position (QTY a number).
+    // `values` holds the 41 fields by position. QTY is stored as a number: a
+    // text counts by its number prefix, as in printdbf::writeRecord, so one
+    // list serves both print tables.
+    bool writePrintRecord(const QStringList& values, QString* error);
     bool writePrintRecord(const QVariantList& values, QString* error);
     bool printRecord(Rows* rows, QString* error);
 
