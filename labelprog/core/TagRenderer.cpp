@@ -3,6 +3,8 @@
 #include "tagprint/BarcodePainter.h"
 #include "tagprint/PrintFields.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -53,11 +55,28 @@ QFont fontFor(const FontSpec& spec, const QPaintDevice* device, double scale)
     return font;
 }
 
+bool hasBoldFace(const QFont& font)
+{
+    const QString family = QFontInfo(font).family();
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [](const QString& style) {
+        return style.contains(QLatin1String("Bold"), Qt::CaseInsensitive);
+    });
+}
+
 void drawText(QPainter& painter, const TextItem& item, const QStringList& values)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = item.text.expand(values).split(lineBreak);
-    QFont font = fontFor(item.font, painter.device(), 1.0);
+    // Text is laid out in device units, not through the millimetre transform:
+    // the PDF engine's stroke for a synthesised bold face would be scaled up
+    // with it and smear the glyphs.
+    const QTransform toDevice = painter.worldTransform();
+    const qreal unit = toDevice.m11();
+    const QRectF box = toDevice.mapRect(item.box);
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    QFont font = fontFor(item.font, painter.device(), unit);
     if (item.fit) {
         QFontMetricsF metrics(font, painter.device());
         qreal widest = 0;
@@ -65,10 +84,10 @@ void drawText(QPainter& painter, const TextItem& item, const QStringList& values
             widest = std::max(widest, metrics.horizontalAdvance(line));
         }
         const qreal tall = metrics.lineSpacing() * lines.size();
-        const qreal shrink = std::min({1.0, widest > 0 ? item.box.width() / widest : 1.0,
-                                       tall > 0 ? item.box.height() / tall : 1.0});
+        const qreal shrink = std::min(
+            {1.0, widest > 0 ? box.width() / widest : 1.0, tall > 0 ? box.height() / tall : 1.0});
         if (shrink < 1.0) {
-            font = fontFor(item.font, painter.device(), shrink);
+            font = fontFor(item.font, painter.device(), unit * shrink);
         }
     }
     painter.setFont(font);
@@ -77,15 +96,28 @@ void drawText(QPainter& painter, const TextItem& item, const QStringList& values
     flags |= item.align == Align::Left    ? Qt::AlignLeft
              : item.align == Align::Right ? Qt::AlignRight
                                           : Qt::AlignHCenter;
-    painter.save();
     // Text never spills over its neighbours (a long quality text over the barcode).
-    painter.setClipRect(item.box, Qt::IntersectClip);
-    qreal y = item.box.top();
+    painter.setClipRect(box, Qt::IntersectClip);
+    // A family without a bold face (the CJK font has none) is emboldened by
+    // drawing the glyphs thrice, a hair apart; text extraction keeps one copy.
+    const bool thicken = item.font.bold && !hasBoldFace(font);
+    if (thicken) {
+        font.setBold(false);
+        painter.setFont(font);
+    }
+    const qreal hair =
+        thicken ? font.pointSizeF() * painter.device()->logicalDpiY() / 72.0 / 40.0 : 0.0;
+    qreal y = box.top();
     for (const QString& line : lines) {
-        if (y >= item.box.bottom()) {
+        if (y >= box.bottom()) {
             break;
         }
-        painter.drawText(QRectF(item.box.left(), y, item.box.width(), step), flags, line);
+        const QRectF lineBox(box.left(), y, box.width(), step);
+        if (thicken) {
+            painter.drawText(lineBox.translated(-hair, 0), flags, line);
+            painter.drawText(lineBox.translated(hair, 0), flags, line);
+        }
+        painter.drawText(lineBox, flags, line);
         y += step;
     }
     painter.restore();

@@ -80,7 +80,10 @@ QImage drawAtlas()
     const int w = skin::AtlasSize;
     const int h = skin::AtlasSize;
     const QRegion outline = skin::outlineRegion(w, h);
-    const auto inside = [&](int x, int y) { return outline.contains(QPoint(x, y)); };
+    // Clipped to the picture: the top-right arc's box pokes past the edge.
+    const auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && outline.contains(QPoint(x, y));
+    };
     const auto edgeOf = [&](const auto& in, int x, int y) {
         return !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
     };

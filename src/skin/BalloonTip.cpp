@@ -34,8 +34,11 @@ bool BalloonTip::eventFilter(QObject* watched, QEvent* event)
     }
     switch (event->type()) {
     case QEvent::ToolTip:
+        if (text().isEmpty()) {
+            return false; // a plain tooltip of the widget may still show
+        }
         popUp();
-        return true; // no second, plain tooltip
+        return true;
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
     case QEvent::Hide:

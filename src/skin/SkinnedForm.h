@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skin/SkinImage.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -7,7 +9,6 @@
 
 class QPushButton;
 class QWidget;
-class SkinImage;
 
 // The skin shared by the program's own windows: no system frame; a frame,
 // title band and caption painted from the skin atlas at every resize into a

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void dragWithLeftButtonOnly_data();
     void dragWithLeftButtonOnly();
     void minimiseRestoreCycles();
+    void tinySizesPaintWithoutFault();
 
 private:
     std::unique_ptr<QDialog> m_window;
@@ -214,6 +215,26 @@ void TestSkinnedForm::minimiseRestoreCycles()
     QCOMPARE(m_window->mask(), skin::outlineRegion(776, 428));
     QCOMPARE(m_skin->surface().size(), QSize(776, 428));
     QCOMPARE(m_window->findChildren<SkinImage*>().size(), 2);
+}
+
+void TestSkinnedForm::tinySizesPaintWithoutFault()
+{
+    // Smaller than the frame's pieces: they overlap and are cut, nothing breaks.
+    for (const QSize size : {QSize(30, 20), QSize(1, 1), QSize(131, 131)}) {
+        m_window->setFixedSize(size);
+        QCOMPARE(m_skin->surface().size(), size);
+        QCOMPARE(m_window->mask(), skin::outlineRegion(size.width(), size.height()));
+    }
+    // At the atlas's own size the window is the atlas, caption aside.
+    m_window->setWindowTitle(QString());
+    const QImage painted = m_skin->surface().toImage();
+    const QImage atlas = skin::picture(skin::Picture::Atlas).toImage();
+    for (int y = 0; y < 131; ++y) {
+        for (int x = 0; x < 131; ++x) {
+            QVERIFY2(painted.pixelColor(x, y) == atlas.pixelColor(x, y),
+                     qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(TestSkinnedForm)

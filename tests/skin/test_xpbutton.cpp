@@ -27,6 +27,7 @@ private Q_SLOTS:
     void stateMachine();
     void disabledShowsFaceZeroAndTakesNoInput();
     void facePicturesAreDrawn();
+    void tinyFaceKeepsItsCorners();
     void propertyWritesNotifyAndRepaint_data();
     void propertyWritesNotifyAndRepaint();
     void storedPropertiesCaseFreeWithDefaults();
@@ -182,6 +183,18 @@ void TestXPButton::facePicturesAreDrawn()
     const QImage empty = m_button->face()->image().toImage();
     m_button->setCaption(QStringLiteral("打印数量  \r\n   加损"));
     QVERIFY(m_button->face()->image().toImage() != empty);
+}
+
+void TestXPButton::tinyFaceKeepsItsCorners()
+{
+    // Below the two border zones the edge and centre pieces have no size:
+    // they are left out, the corners still show the frame.
+    m_button->setGeometry(20, 20, 4, 5);
+    QCOMPARE(m_button->face()->image().size(), QSize(4, 5));
+    QCOMPARE(facePixel(*m_button, 1, 0), skin::facePicture(1).toImage().pixelColor(1, 0));
+    m_button->setGeometry(20, 20, 0, 0);
+    m_button->PrintB(2);
+    QVERIFY(m_button->face()->image().isNull());
 }
 
 void TestXPButton::propertyWritesNotifyAndRepaint_data()

@@ -1,0 +1,16 @@
+#include "printers/Prn1State.h"
+
+namespace prn1 {
+
+Prn1State& state()
+{
+    static Prn1State s;
+    return s;
+}
+
+void resetState()
+{
+    state() = Prn1State();
+}
+
+} // namespace prn1

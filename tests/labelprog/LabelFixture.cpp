@@ -1,0 +1,164 @@
+#include "LabelFixture.h"
+
+#include "support/TestPaths.h"
+#include "tagprint/PrintDbf.h"
+#include "tagprint/PrintFields.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QStandardPaths>
+
+LabelFixture::LabelFixture() : m_dir(std::make_unique<QTemporaryDir>())
+{
+    if (!m_dir->isValid() || !QDir().mkpath(dataFolder())) {
+        m_dir.reset();
+        return;
+    }
+    for (int n = 1; n <= 4; ++n) {
+        QFile::copy(QStringLiteral("%1/data/Data/%2.qdf").arg(testpaths::sourceDir()).arg(n),
+                    formatPath(n));
+    }
+}
+
+QString LabelFixture::dataFolder() const
+{
+    return m_dir->filePath(QStringLiteral("program folder/Data"));
+}
+
+QString LabelFixture::formatPath(int number) const
+{
+    return QStringLiteral("%1/%2.qdf").arg(dataFolder()).arg(number);
+}
+
+QString LabelFixture::tablePath() const
+{
+    return dataFolder() + QStringLiteral("/print.dbf");
+}
+
+QString LabelFixture::pdfPath() const
+{
+    return dataFolder() + QStringLiteral("/print.pdf");
+}
+
+QStringList LabelFixture::sampleRecord()
+{
+    QStringList v(printfields::Count, QString());
+    v[printfields::PSTYLENO] = QStringLiteral("A-2091");
+    v[printfields::PSTYLENAME] = QStringLiteral("女式针织开衫");
+    v[printfields::PPRICE] = QStringLiteral("￥299.00");
+    v[printfields::PQUA] = QStringLiteral("面料:100%棉\r\n里料:涤纶\r\n身长:62\r\n胸围:88\r\nM");
+    v[printfields::PCOLORNO] = QStringLiteral("03");
+    v[printfields::PSIZENO] = QStringLiteral("M");
+    v[printfields::QTY] = QStringLiteral("12");
+    v[printfields::BARCODE] = QStringLiteral("209100120380");
+    v[printfields::PCHANDI] = QStringLiteral("中国");
+    v[printfields::qKey(0)] = QStringLiteral("面料");
+    v[printfields::qVal(0)] = QStringLiteral(":100%棉");
+    v[printfields::qKey(1)] = QStringLiteral("里料");
+    v[printfields::qVal(1)] = QStringLiteral(":涤纶");
+    v[printfields::sKey(0)] = QStringLiteral("身长");
+    v[printfields::sVal(0)] = QStringLiteral(":62");
+    v[printfields::sKey(1)] = QStringLiteral("胸围");
+    v[printfields::sVal(1)] = QStringLiteral(":88");
+    v[printfields::sVal(2)] = QStringLiteral(" M");
+    return v;
+}
+
+bool LabelFixture::writeRecord(const QStringList& values, QString* error) const
+{
+    return printdbf::create(tablePath(), error) &&
+           printdbf::writeRecord(tablePath(), values, error);
+}
+
+bool LabelFixture::writeFile(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(dataFolder() + QLatin1Char('/') + name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+LabelFixture::Run LabelFixture::runProgram(const QString& name, const QStringList& args,
+                                           const QProcessEnvironment& env)
+{
+    Run run;
+    QProcess process;
+    QProcessEnvironment full = env;
+    full.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(full);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(testpaths::binaryDir() + QStringLiteral("/labelprog/") + name, args);
+    run.finished = process.waitForFinished(60000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QProcessEnvironment LabelFixture::isolatedEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString nowhere = m_dir->filePath(QStringLiteral("no-cupsd"));
+    env.insert(QStringLiteral("CUPS_SERVER"), nowhere + QStringLiteral("/cups.sock"));
+    env.insert(QStringLiteral("CUPS_SERVERROOT"), nowhere);
+    env.insert(QStringLiteral("HOME"), m_dir->path());
+    return env;
+}
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(tool, args);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+QString LabelFixture::missingTool()
+{
+    for (const char* tool : {"pdftotext", "pdftoppm", "pdfinfo", "zbarimg"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            return QString::fromLatin1(tool);
+        }
+    }
+    return QString();
+}
+
+QString LabelFixture::pdfText(const QString& pdf)
+{
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+}
+
+QStringList LabelFixture::pdfBarcodes(const QString& pdf)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-singlefile"),
+             QStringLiteral("-png"), pdf, stem});
+    const QString out =
+        runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("-Supca.enable"),
+                                            stem + QStringLiteral(".png")});
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QSizeF LabelFixture::pdfPageSize(const QString& pdf)
+{
+    static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    const QRegularExpressionMatch m = size.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}

@@ -1,0 +1,197 @@
+#include "printers/CupsSpooler.h"
+#include "printers/CurrentPrinter.h"
+#include "printers/DefaultPrinter.h"
+#include "printers/PaperForms.h"
+#include "printers/PrinterDefaults.h"
+#include "printers/PrinterStatus.h"
+#include "printers/Prn1State.h"
+#include "support/PrivateCupsd.h"
+#include "support/ScriptedMessageBoxes.h"
+
+#include <QTest>
+
+// The printer layer through the real CUPS backend, on a private scheduler
+// with a raw queue and a PostScript driver queue.
+class TestCupsBackend : public QObject
+{
+    Q_OBJECT
+
+private:
+    PrivateCupsd m_cupsd;
+
+    QString lpoptions(const QString& printer)
+    {
+        QString out, why;
+        if (!m_cupsd.run(QStringLiteral("lpoptions"), {QStringLiteral("-p"), printer}, &out, &why))
+            return why;
+        return out;
+    }
+    void select(const QString& printer)
+    {
+        QVERIFY(printers::currentPrinter().selectByName(printer));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString why;
+        if (!m_cupsd.start(&why))
+            QSKIP(qPrintable(QStringLiteral("no private cupsd could be started: ") + why));
+        QVERIFY2(m_cupsd.addRawQueue(QStringLiteral("raw1"), &why), qPrintable(why));
+        QVERIFY2(m_cupsd.addDriverQueue(QStringLiteral("ps1"), &why), qPrintable(why));
+        QVERIFY2(m_cupsd.setUserDefault(QStringLiteral("ps1"), &why), qPrintable(why));
+        printers::setSpooler(
+            std::make_unique<CupsSpooler>(m_cupsd.homePath() + QStringLiteral("/forms.txt")));
+    }
+    void cleanupTestCase() { printers::setSpooler(nullptr); }
+    void init() { prn1::resetState(); }
+
+    void listsThePrintersAndStartsOnTheDefault()
+    {
+        QCOMPARE(print::GetPrinterList(), QStringLiteral("ps1;raw1"));
+        QCOMPARE(print::GetDefaultPrinter(), QStringLiteral("ps1"));
+        printers::resetCurrentPrinter();
+        QCOMPARE(printers::currentPrinter().DeviceName, QStringLiteral("ps1"));
+        QCOMPARE(printers::currentPrinter().Port, QStringLiteral("file:/dev/null"));
+    }
+
+    void changesTheDefaultPrinter()
+    {
+        QVERIFY(print::SetDefaultPrinter(QStringLiteral("raw1")));
+        QCOMPARE(print::GetDefaultPrinter(), QStringLiteral("raw1"));
+        QString out, why;
+        QVERIFY2(m_cupsd.run(QStringLiteral("lpstat"), {QStringLiteral("-d")}, &out, &why),
+                 qPrintable(why));
+        QVERIFY2(out.contains(QStringLiteral("raw1")), qPrintable(out));
+
+        QVERIFY(!print::SetDefaultPrinter(QStringLiteral("nowhere")));
+        QCOMPARE(print::GetDefaultPrinter(), QStringLiteral("raw1"));
+        QVERIFY(print::SetDefaultPrinter(QStringLiteral("ps1")));
+    }
+
+    void copiesAndOrientationAreStoredForLaterJobs()
+    {
+        select(QStringLiteral("ps1"));
+        QVERIFY(prn1::SetDefaultCopies(5));
+        prn1::SetPrinterCopies(5, nullptr);
+        QVERIFY2(lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("copies=5")),
+                 qPrintable(lpoptions(QStringLiteral("ps1"))));
+        QCOMPARE(printers::currentPrinter().Copies, std::int16_t(5));
+
+        prn1::SetLandscape(nullptr);
+        QVERIFY(
+            lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("orientation-requested=4")));
+        QCOMPARE(printers::currentPrinter().Orientation, std::int16_t(2));
+        QCOMPARE(printers::currentPrinter().Copies, std::int16_t(5)); // copies kept
+        prn1::SetPortrait(nullptr);
+        QCOMPARE(printers::currentPrinter().Orientation, std::int16_t(1));
+
+        // Back to one copy, as every print run ends.
+        QVERIFY(prn1::SetDefaultCopies(1));
+        prn1::SetPrinterCopies(1, nullptr);
+        QVERIFY(!lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("copies=5")));
+        QCOMPARE(printers::currentPrinter().Copies, std::int16_t(1));
+    }
+
+    void papersComeFromTheDriver()
+    {
+        printers::Spooler& sp = printers::spooler();
+        QVERIFY(sp.papers(QStringLiteral("raw1"), QString(), nullptr).isEmpty());
+        const QList<printers::PaperInfo> papers =
+            sp.papers(QStringLiteral("ps1"), QString(), nullptr);
+        QVERIFY2(papers.size() >= 10, qPrintable(QString::number(papers.size())));
+        auto find = [&](std::int16_t number) {
+            for (const auto& p : papers)
+                if (p.number == number)
+                    return p;
+            return printers::PaperInfo{};
+        };
+        QCOMPARE(find(9).name, QByteArray("A4"));
+        QCOMPARE(find(9).width, 2100);
+        QCOMPARE(find(9).height, 2970);
+        QCOMPARE(find(1).name, QByteArray("Letter"));
+        QCOMPARE(find(1).width, 2159);
+        QCOMPARE(prn1::PaperNumberByName(QStringLiteral("ps1"), QString(), QStringLiteral("a4")),
+                 std::int16_t(9));
+
+        select(QStringLiteral("ps1"));
+        prn1::SetDefaultPaper(QStringLiteral("A4"), 9, 2100, 2970, nullptr);
+        QVERIFY(
+            lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("media=iso_a4_210x297mm")));
+        QCOMPARE(prn1::DefaultPaperText(),
+                 QStringLiteral("当前默认纸张：A4 - 210 mm X 297 mm   (9)"));
+        prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
+        QCOMPARE(prn1::DefaultPaperText(),
+                 QStringLiteral("当前默认纸张：Letter - 215.9 mm X 279.4 mm   (1)"));
+
+        ScriptedMessageBoxes boxes;
+        prn1::Prn1State& st = prn1::state();
+        QVERIFY(prn1::LoadPrinterDevMode(QStringLiteral("ps1"), st.DevModePrinter, st.DevModeBuf));
+        QCOMPARE(st.DevModeBuf.dmPaperSize, std::int16_t(1));
+        QVERIFY(
+            !prn1::LoadPrinterDevMode(QStringLiteral("gone"), st.DevModePrinter, st.DevModeBuf));
+        QCOMPARE(boxes.shown().size(), 1);
+    }
+
+    void userFormsComeAndGoTheDriversStay()
+    {
+        printers::Spooler& sp = printers::spooler();
+        printers::PrinterHandle h(sp, QStringLiteral("ps1"), printers::PrinterAccess::Use);
+        QVERIFY(h);
+        QCOMPARE(prn1::AddCustomForm(h.get(), {45000, 90000}, QStringLiteral("Hang tag")),
+                 QStringLiteral("Hang tag"));
+        QString name;
+        QVERIFY(prn1::FindFormBySize(h.get(), {45000, 90000}, name) > 0);
+        QCOMPARE(name, QStringLiteral("Hang tag"));
+        QVERIFY(prn1::FindFormBySize(h.get(), {210000, 297000}, name) > 0);
+        QCOMPARE(name, QStringLiteral("A4"));
+        QVERIFY(!sp.deleteForm(h.get(), "A4"));
+        QVERIFY(sp.deleteForm(h.get(), "Hang tag"));
+        QCOMPARE(prn1::FindFormBySize(h.get(), {45000, 90000}, name), std::int16_t(0));
+    }
+
+    void statusAndJobsOfAPausedQueue()
+    {
+        select(QStringLiteral("raw1"));
+        QString status, jobs, why;
+        QCOMPARE(prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
+        QCOMPARE(status, QStringLiteral("打印机状况= 准备就绪\r\n打印机名称 = raw1\r\n"
+                                        "打印驱动 = Local Raw Printer\r\n"
+                                        "打印端口 = file:/dev/null\r\n"));
+        QCOMPARE(jobs, QStringLiteral("无打印任务!"));
+
+        QVERIFY2(m_cupsd.disable(QStringLiteral("raw1"), &why), qPrintable(why));
+        const int first = m_cupsd.submit(QStringLiteral("raw1"), QString(), &why);
+        const int second = m_cupsd.submit(QStringLiteral("raw1"), QString(), &why);
+        QVERIFY2(first > 0 && second > 0, qPrintable(why));
+        QCOMPARE(prn1::PrinterJobCount(), 2);
+
+        status.clear();
+        jobs.clear();
+        QCOMPARE(prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
+        QVERIFY2(status.startsWith(QStringLiteral("打印机状况= 暂停\r\n")), qPrintable(status));
+        QVERIFY2(jobs.startsWith(QStringLiteral("任务序号 = %1\r\n").arg(first)), qPrintable(jobs));
+        QVERIFY(jobs.contains(QStringLiteral("任务序号 = %1\r\n").arg(second)));
+
+        QVERIFY2(m_cupsd.enable(QStringLiteral("raw1"), &why), qPrintable(why));
+        QTRY_COMPARE_WITH_TIMEOUT(prn1::PrinterJobCount(), 0, 10000);
+        jobs.clear();
+        prn1::GetPrinterStatus(status, jobs);
+        QCOMPARE(jobs, QStringLiteral("无打印任务!"));
+    }
+
+    void unknownPrinterCannotBeOpened()
+    {
+        printers::currentPrinter().DeviceName = QStringLiteral("gone");
+        QVERIFY(!prn1::SetDefaultCopies(3));
+        QCOMPARE(prn1::PrinterJobCount(), 0);
+        QString status, jobs;
+        QCOMPARE(prn1::GetPrinterStatus(status, jobs),
+                 QStringLiteral("不能打开打印机： gone, Error: 1801"));
+        QVERIFY(status.isEmpty());
+        printers::resetCurrentPrinter();
+    }
+};
+
+QTEST_MAIN(TestCupsBackend)
+#include "test_cupsbackend.moc"
