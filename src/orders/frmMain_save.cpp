@@ -1,17 +1,156 @@
-// Placeholder: save, save-as, delete and the required-field test come with
-// their own work.
+// Save, save-as, delete, the required-field test and the price formatting.
 #include "orders/frmMain.h"
+
+#include "orders/OrderLookupText.h"
+#include "orders/OrderSave.h"
+#include "orders/PriceFormat.h"
+#include "orders/QuantityGrid.h"
+#include "orders/TextBox.h"
+#include "orders/db/KeyText.h"
+#include "platform/MessageBoxService.h"
+#include "startup/ProgramState.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+struct RequiredField
+{
+    QWidget* control;
+    QString text;
+    const char* message;
+};
+
+// The six required fields in the order they are tested.
+QList<RequiredField> requiredFields(const frmMain& w)
+{
+    return {{w.Text1, w.Text1->text(), "请输入Sample NO"},
+            {w.Combo1, w.Combo1->currentText(), "请选择吊牌格式"},
+            {w.Text2, w.Text2->text(), "请输入Style NO"},
+            {w.Text4, w.Text4->text(), "请输入Style Name"},
+            {w.Text3, w.Text3->text(), "请输入Price"},
+            {w.Text16, w.Text16->text(), "请输入产地"}};
+}
+
+const RequiredField* firstBlank(const QList<RequiredField>& fields)
+{
+    for (const RequiredField& f : fields) {
+        if (orderdb::trimBlanks(f.text).isEmpty())
+            return &f;
+    }
+    return nullptr;
+}
+
+// The shown part of the grid; extents beyond it read only what fits.
+orders::GridTexts gridTexts(const frmMain& w)
+{
+    const grid::Extents e = grid::currentExtents();
+    const int lastColumn = std::min(e.sizeMax, grid::SizeColumns - 1);
+    const int lastRow = std::min(e.colorMax, grid::ColorRows - 1);
+    orders::GridTexts g;
+    for (int c = 0; c <= lastColumn; ++c)
+        g.sizes.append(w.Text5[c]->text());
+    for (int r = 0; r <= lastRow; ++r) {
+        g.colors.append(w.Text6[r]->text());
+        QStringList row;
+        for (int c = 0; c <= lastColumn; ++c)
+            row.append(w.quantityCell(r, c)->text());
+        g.cells.append(row);
+    }
+    return g;
+}
+
+bool askYesNo(QWidget* parent, const QString& text)
+{
+    return platform::msgBox(text, QStringLiteral("提示"), platform::MsgButtons::YesNo,
+                            platform::MsgIcon::Question, parent) == platform::MsgAnswer::Yes;
+}
+
+} // namespace
 
 QString frmMain::checkPrice(const QString& checkstr)
 {
-    return checkstr;
+    return orders::formatPrice(checkstr);
 }
 
 bool frmMain::checkvalue()
 {
-    return false;
+    const QList<RequiredField> fields = requiredFields(*this);
+    if (const RequiredField* blank = firstBlank(fields)) {
+        moveFocus(blank->control);
+        return false;
+    }
+    return true;
 }
 
-void frmMain::saveOrder() {}
-void frmMain::XPButton15_Click() {}
-void frmMain::XPButton19_Click() {}
+void frmMain::saveOrder()
+{
+    const QList<RequiredField> fields = requiredFields(*this);
+    if (const RequiredField* blank = firstBlank(fields)) {
+        errorTip(QString::fromUtf8(blank->message), blank->control);
+        return;
+    }
+
+    init::state().LastOrigin = Combo1->currentText() == QStringLiteral("小吊")
+                                   ? orderdb::trimBlanks(Text16->text())
+                                   : QString();
+
+    Text3->setText(checkPrice(Text3->text()));
+
+    const orders::OrderTexts order{Text1->text(),
+                                   Text2->text(),
+                                   Text4->text(),
+                                   Text3->text(),
+                                   orders::quaForStore(Text14->toPlainText()),
+                                   Combo1->currentText(),
+                                   Text16->text(),
+                                   showsize->text()};
+    QString error;
+    if (!orders::saveOrderRows(
+            Adodc0(), order, gridTexts(*this),
+            [this](const QString& q) { return askYesNo(this, q); }, &error)) {
+        errorTip(error, nullptr);
+        return;
+    }
+
+    // The order was stored under the trimmed number: reload that one.
+    Text1->setText(orderdb::trimBlanks(Text1->text()));
+    Text1_KeyDown(Qt::Key_Return);
+}
+
+void frmMain::XPButton15_Click()
+{
+    Text1->show();
+    Text1->setText(QStringLiteral("请输入新Sample号："));
+    Text2->setText(QStringLiteral("请输入新Style号："));
+    moveFocus(Text1);
+    Text1->selectAll(); // also when the focus was already there
+    Combo2->hide();
+    Combo3->hide();
+
+    grid::Extents e = grid::currentExtents();
+    if (!Combo1->currentText().contains(QStringLiteral("童装"))) {
+        e.sizeMax = 0;
+        e.sizeOld = -1;
+    } else {
+        // Every shown header keeps its text, also one just added with "+".
+        e.sizeOld = e.sizeMax;
+    }
+    e.colorMax = 0;
+    e.colorOld = -1;
+    grid::storeExtents(e);
+    resizeGrid();
+}
+
+void frmMain::XPButton19_Click()
+{
+    QString error;
+    if (!orders::deleteOrderRows(Adodc0(), Text1->text(), Text2->text(), &error)) {
+        errorTip(error, nullptr);
+        return;
+    }
+    newOrder();
+}
