@@ -6,7 +6,6 @@
 #include "orders/QuantityGrid.h"
 #include "orders/TextBox.h"
 #include "orders/Twips.h"
-#include "platform/MessageBoxService.h"
 
 #include <QLabel>
 
@@ -145,27 +144,23 @@ void frmMain::resizeGrid()
 
 void frmMain::addSizeColumn()
 {
-    grid::Extents e = grid::currentExtents();
-    const bool added = grid::addSizeColumn(e);
-    grid::storeExtents(e);
-    if (added) {
-        resizeGrid();
-    } else {
-        platform::msgBox(grid::TooManyMessage, QStringLiteral("错误提示"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::None, this);
-    }
+    growGrid(grid::addSizeColumn);
 }
 
 void frmMain::addColorRow()
 {
+    growGrid(grid::addColorRow);
+}
+
+void frmMain::growGrid(bool (*grow)(grid::Extents&))
+{
     grid::Extents e = grid::currentExtents();
-    const bool added = grid::addColorRow(e);
-    grid::storeExtents(e);
+    const bool added = grow(e);
+    grid::storeExtents(e); // the kept extent changes also when refused
     if (added) {
         resizeGrid();
     } else {
-        platform::msgBox(grid::TooManyMessage, QStringLiteral("错误提示"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::None, this);
+        errorTip(grid::TooManyMessage, nullptr);
     }
 }
 
