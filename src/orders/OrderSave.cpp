@@ -27,8 +27,7 @@ bool readStoredStyle(orderdb::OrderDatabase& db, const QString& styleKey, Stored
     // Every row of the style, also one whose colour has lost its Color row:
     // it still counts among the style's sizes.
     orderdb::Rows sizes;
-    if (!db.select("SELECT * FROM StySize WHERE StyleNo = ? ORDER BY RecNo", {styleKey}, &sizes,
-                   dbError, "StySize 查询"))
+    if (!db.sizesOfStyle(styleKey, &sizes, dbError))
         return false;
     for (const orderdb::Row& row : std::as_const(sizes))
         stored->quantities.append({row.text(2), row.text(3)});

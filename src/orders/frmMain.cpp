@@ -1,6 +1,7 @@
 #include "orders/frmMain.h"
 
 #include "orders/ClickLabel.h"
+#include "orders/OrderLookupText.h"
 #include "orders/TextBox.h"
 #include "orders/db/OrderDatabase.h"
 #include "skin/SkinnedForm.h"
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 
 frmMain::frmMain(QWidget* parent)
     : QWidget(parent), m_db(std::make_unique<orderdb::OrderDatabase>())
@@ -64,8 +66,10 @@ void frmMain::connectLookupAndSave()
     connect(Combo3, &QComboBox::activated, this, &frmMain::Combo3_Click);
     connect(Combo2, &QComboBox::editTextChanged, this, &frmMain::Combo2_Change);
     connect(Combo3, &QComboBox::editTextChanged, this, &frmMain::Combo3_Change);
-    Combo2->lineEdit()->installEventFilter(this);
-    Combo3->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {Combo2, Combo3}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
     connect(Check8, &QCheckBox::toggled, this, &frmMain::Check8_Click);
     connect(Check10, &QCheckBox::toggled, this, &frmMain::Check10_Click);
     connect(XPButton5, &CommandButton::Click, this, &frmMain::saveOrder);
@@ -75,12 +79,34 @@ void frmMain::connectLookupAndSave()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // Keys reach a list box itself (it holds the focus for its line edit) or,
+    // sent on from its open list, the line edit.
+    QComboBox* box = nullptr;
+    if (watched == Combo2 || watched == Combo2->lineEdit()) {
+        box = Combo2;
+    } else if (watched == Combo3 || watched == Combo3->lineEdit()) {
+        box = Combo3;
+    }
+    if (!box) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving a box whose text is one of its entries would pick that
+        // entry and run a look-up nobody asked for.
+        const QSignalBlocker quiet(box);
+        return watched->event(event);
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == Combo2->lineEdit()) {
+        if (box == Combo2) {
             Combo2_KeyDown(key);
-        } else if (watched == Combo3->lineEdit()) {
+        } else {
             Combo3_KeyDown(key);
+        }
+        // The box would take Enter on an entry's text as a pick of it and
+        // run the look-up a second time.
+        if (orders::isEnterKey(key)) {
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -23,6 +23,9 @@ class SkinnedForm;
 namespace flags {
 struct Measurements;
 }
+namespace grid {
+struct Extents;
+}
 namespace orderdb {
 class OrderDatabase;
 enum class PhraseList;
@@ -225,6 +228,7 @@ private:
     void fillPhraseList(QListWidget* list, orderdb::PhraseList which);
     bool fillQueryList(QComboBox* box, bool bySampleNo, QString* error);
     bool sizeMeasurements(const QString& sizeCode, flags::Measurements* found);
+    void growGrid(bool (*grow)(grid::Extents&));
     void hideMenu();
     void createRecord();
     void createMenu();

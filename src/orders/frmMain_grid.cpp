@@ -6,7 +6,6 @@
 #include "orders/QuantityGrid.h"
 #include "orders/TextBox.h"
 #include "orders/Twips.h"
-#include "platform/MessageBoxService.h"
 
 #include <QLabel>
 
@@ -41,27 +40,12 @@ void applyLayout(TextBox* cell, grid::CellLayout layout)
 
 TextBox* frmMain::quantityCell(int row, int column) const
 {
-    if (column < 0 || column >= grid::SizeColumns) {
+    if (row < 0 || row >= grid::ColorRows || column < 0 || column >= grid::SizeColumns) {
         return nullptr;
     }
-    switch (row) {
-    case 0:
-        return Text7[column];
-    case 1:
-        return Text8[column];
-    case 2:
-        return Text9[column];
-    case 3:
-        return Text10[column];
-    case 4:
-        return Text11[column];
-    case 5:
-        return Text12[column];
-    case 6:
-        return Text13[column];
-    default:
-        return nullptr;
-    }
+    const std::array<const std::array<TextBox*, 6>*, grid::ColorRows> rows{
+        &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13};
+    return (*rows[row])[column];
 }
 
 void frmMain::createGrid()
@@ -145,27 +129,23 @@ void frmMain::resizeGrid()
 
 void frmMain::addSizeColumn()
 {
-    grid::Extents e = grid::currentExtents();
-    const bool added = grid::addSizeColumn(e);
-    grid::storeExtents(e);
-    if (added) {
-        resizeGrid();
-    } else {
-        platform::msgBox(grid::TooManyMessage, QStringLiteral("错误提示"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::None, this);
-    }
+    growGrid(grid::addSizeColumn);
 }
 
 void frmMain::addColorRow()
 {
+    growGrid(grid::addColorRow);
+}
+
+void frmMain::growGrid(bool (*grow)(grid::Extents&))
+{
     grid::Extents e = grid::currentExtents();
-    const bool added = grid::addColorRow(e);
-    grid::storeExtents(e);
+    const bool added = grow(e);
+    grid::storeExtents(e); // the kept extent changes also when refused
     if (added) {
         resizeGrid();
     } else {
-        platform::msgBox(grid::TooManyMessage, QStringLiteral("错误提示"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::None, this);
+        errorTip(grid::TooManyMessage, nullptr);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "orders/OrderSave.h"
 #include "orders/PriceFormat.h"
 #include "orders/QuantityGrid.h"
+#include "orders/SaveFailureText.h"
 #include "orders/TextBox.h"
 #include "orders/db/KeyText.h"
 #include "platform/MessageBoxService.h"
@@ -98,6 +99,13 @@ void frmMain::saveOrder()
                                    ? orderdb::trimBlanks(Text16->text())
                                    : QString();
 
+    // A database that failed at the load may have been put right since.
+    QString error;
+    if (!ensureDatabase(&error)) {
+        errorTip(orders::saveReadFailureText(Text1->text(), error), nullptr);
+        return;
+    }
+
     Text3->setText(checkPrice(Text3->text()));
 
     const orders::OrderTexts order{Text1->text(),
@@ -108,7 +116,6 @@ void frmMain::saveOrder()
                                    Combo1->currentText(),
                                    Text16->text(),
                                    showsize->text()};
-    QString error;
     if (!orders::saveOrderRows(
             Adodc0(), order, gridTexts(*this),
             [this](const QString& q) { return askYesNo(this, q); }, &error)) {
@@ -148,6 +155,12 @@ void frmMain::XPButton15_Click()
 void frmMain::XPButton19_Click()
 {
     QString error;
+    if (!ensureDatabase(&error)) {
+        errorTip(orders::deleteFailureText(orders::DeleteStage::Main, Text1->text(), Text2->text(),
+                                           error),
+                 nullptr);
+        return;
+    }
     if (!orders::deleteOrderRows(Adodc0(), Text1->text(), Text2->text(), &error)) {
         errorTip(error, nullptr);
         return;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <zint.h>
 
@@ -18,6 +19,10 @@ struct SymbolDeleter
     void operator()(zint_symbol* symbol) const { ZBarcode_Delete(symbol); }
 };
 using SymbolPtr = std::unique_ptr<zint_symbol, SymbolDeleter>;
+
+// Shorter bars than this are hard to scan; a flatter rectangle gets the
+// digits at the height's scale instead.
+constexpr qreal MinBarHeight = 10;
 
 int dataLength(Type type)
 {
@@ -36,7 +41,9 @@ bool hasDataShape(Type type, const QString& data)
 }
 
 // An encoded symbol (as vectors when asked), or null when the data is refused.
-SymbolPtr encode(Type type, const QString& data, bool vector, bool humanReadable)
+// `barHeight` in modules, 0 for zint's own.
+SymbolPtr encode(Type type, const QString& data, bool vector, bool humanReadable,
+                 float barHeight = 0)
 {
     if (!hasDataShape(type, data)) {
         return {};
@@ -49,6 +56,9 @@ SymbolPtr encode(Type type, const QString& data, bool vector, bool humanReadable
     symbol->show_hrt = humanReadable ? 1 : 0;
     // Scanners need the light margins beside the guards.
     symbol->output_options |= BARCODE_QUIET_ZONES;
+    if (barHeight > 0) {
+        symbol->height = barHeight;
+    }
     const QByteArray bytes = data.toLatin1();
     const auto* source = reinterpret_cast<const unsigned char*>(bytes.constData());
     const int result =
@@ -86,10 +96,27 @@ QString withCheckDigit(Type type, const QString& data)
 bool paint(QPainter& painter, const QRectF& rect, Type type, const QString& data,
            bool humanReadable)
 {
-    SymbolPtr symbol = encode(type, data, true, humanReadable);
-    if (!symbol || !symbol->vector || symbol->vector->width <= 0 || symbol->vector->height <= 0 ||
-        rect.width() <= 0 || rect.height() <= 0) {
+    if (rect.width() <= 0 || rect.height() <= 0) {
         return false;
+    }
+    SymbolPtr symbol = encode(type, data, true, humanReadable);
+    if (!symbol || !symbol->vector || symbol->vector->width <= 0 || symbol->vector->height <= 0) {
+        return false;
+    }
+    // Bars as tall as the rectangle's shape asks, so that one scale serves
+    // both directions: stretched unevenly, the digits shrank to the shorter
+    // scale and stood small and apart under wide bars.
+    // The vector draws a module as 2 x scale units; the digits and margins
+    // take a fixed part of its height.
+    const qreal unitsPerModule = 2.0 * std::max(0.01f, symbol->scale);
+    const qreal fixedPart = symbol->vector->height - symbol->height * unitsPerModule;
+    const qreal barHeight =
+        (symbol->vector->width * rect.height() / rect.width() - fixedPart) / unitsPerModule;
+    if (barHeight >= MinBarHeight && std::abs(barHeight - symbol->height) > 0.5) {
+        SymbolPtr fitted = encode(type, data, true, humanReadable, float(barHeight));
+        if (fitted && fitted->vector && fitted->vector->width > 0 && fitted->vector->height > 0) {
+            symbol = std::move(fitted);
+        }
     }
     const zint_vector& vector = *symbol->vector;
     const qreal sx = rect.width() / vector.width;

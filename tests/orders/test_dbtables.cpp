@@ -370,6 +370,13 @@ void TestDbTables::sizeRowsAndDeletes()
     QVERIFY(m_db->sizeRow("ST", "RED", " 110", &rows, &m_error));
     QVERIFY(rows.isEmpty());
 
+    QVERIFY(m_db->sizesOfStyle("st", &rows, &m_error));
+    QCOMPARE(column(rows, "ColorNo"), QStringList({"RED", "RED", "RED", "Blue", "Blue", "Blue"}));
+    QCOMPARE(column(rows, "SizeNo"), QStringList({"110", "120", "130", "110", "120", "130"}));
+    addSizes("O'NE \"2\"", "RED", {"S"});
+    QVERIFY(m_db->sizesOfStyle("o'ne \"2\"", &rows, &m_error));
+    QCOMPARE(column(rows, "SizeNo"), QStringList({"S"}));
+
     QStringList sizes;
     QVERIFY(m_db->distinctSizesOfStyle("ST", &sizes, &m_error));
     QCOMPARE(sizes, QStringList({"110", "120", "130"}));

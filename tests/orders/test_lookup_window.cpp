@@ -25,6 +25,8 @@ private Q_SLOTS:
     void queryLists();
     void typeAhead_data();
     void typeAhead();
+    void enterInAListLooksUpOnce_data();
+    void enterInAListLooksUpOnce();
 };
 
 void TestLookupWindow::sampleLookupFillsTheOrder()
@@ -318,6 +320,47 @@ void TestLookupWindow::typeAhead()
         QVERIFY(!w.Combo2->view()->isVisible());
     }
     w.Combo2->hidePopup();
+}
+
+void TestLookupWindow::enterInAListLooksUpOnce_data()
+{
+    QTest::addColumn<bool>("samples");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QStringList>("messages");
+    const QString refused = QStringLiteral("旧格式-此吊牌格式不存在！请确认。");
+    QTest::newRow("Sample No entry, Enter") << true << "A1" << true << QStringList{refused};
+    QTest::newRow("Style No entry, Enter") << false << "ST9" << true << QStringList{refused};
+    QTest::newRow("Sample No not listed, Enter")
+        << true << "Z9" << true << QStringList{"Sample No:Z9不存在！请重新输入..."};
+    QTest::newRow("Style No not listed, Enter")
+        << false << "Z9" << true << QStringList{"Style No:Z9不存在！请重新输入..."};
+    QTest::newRow("Sample No entry, focus leaves") << true << "A1" << false << QStringList{};
+    QTest::newRow("Style No entry, focus leaves") << false << "ST9" << false << QStringList{};
+}
+
+// Keys go where the operator's keys go: to the widget holding the focus.
+// Enter looks the text up once, listed or not (a refusal moves the focus
+// away); leaving the box looks up nothing.
+void TestLookupWindow::enterInAListLooksUpOnce()
+{
+    QFETCH(bool, samples);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QStringList, messages);
+    OrderWindow t;
+    t.addMain("A1", "ST9", "旧格式");
+    frmMain& w = t.w();
+    w.queryMode();
+    QComboBox* box = samples ? w.Combo2 : w.Combo3;
+    box->setEditText(typed);
+    box->setFocus();
+    QVERIFY(QApplication::focusWidget());
+    if (enter)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        w.Text4->setFocus();
+    QCOMPARE(t.takeMessages(), messages);
 }
 
 QTEST_MAIN(TestLookupWindow)

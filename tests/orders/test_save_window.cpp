@@ -40,6 +40,8 @@ private Q_SLOTS:
     void deleteOrder();
     void refusedWriteStopsTheSave();
     void refusedDeleteStopsTheDelete();
+    void databaseReopenedForSaveAndDelete_data();
+    void databaseReopenedForSaveAndDelete();
 };
 
 void TestSaveWindow::newOrderWritesEveryRow()
@@ -379,6 +381,53 @@ void TestSaveWindow::refusedDeleteStopsTheDelete()
     QCOMPARE(t.rows("Main"), QStringList());
     QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|1"});
     QCOMPARE(t.w().Label0->text(), QStringLiteral("查询")); // no new order over the failure
+}
+
+void TestSaveWindow::databaseReopenedForSaveAndDelete_data()
+{
+    QTest::addColumn<bool>("repaired");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save, repaired") << true << true;
+    QTest::newRow("delete, repaired") << true << false;
+    QTest::newRow("save, still broken") << false << true;
+    QTest::newRow("delete, still broken") << false << false;
+}
+
+// The window's connection failed at the load (here: closed); the save and
+// the delete try to open it again before their first read.
+void TestSaveWindow::databaseReopenedForSaveAndDelete()
+{
+    QFETCH(bool, repaired);
+    QFETCH(bool, save);
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    t.w().database().close();
+    const QString connStr = init::state().ConnStr;
+    if (!repaired)
+        init::state().ConnStr = connStr + QStringLiteral("x");
+    t.setRecord("B2", "ST9", "成人吊牌");
+    t.setGrid({"S"}, {"Red"}, {{"5"}});
+
+    if (save)
+        t.w().saveOrder();
+    else
+        t.w().XPButton19_Click();
+    init::state().ConnStr = connStr;
+
+    const QStringList shown = t.takeMessages();
+    if (repaired) {
+        QVERIFY2(t.w().database().isOpen(), qPrintable(shown.join('\n')));
+        QCOMPARE(t.rows("Main").size(), save ? 2 : 1);
+        QCOMPARE(t.rows("StySize"), save ? QStringList{"ST9|Red|S|5"} : QStringList{});
+    } else {
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(save ? QStringLiteral("保存中断！")
+                                             : QStringLiteral("删除中断！")),
+                 qPrintable(shown.first()));
+        QCOMPARE(t.rows("Main").size(), 1);
+        QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|1"});
+    }
 }
 
 QTEST_MAIN(TestSaveWindow)

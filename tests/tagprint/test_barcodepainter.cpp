@@ -22,6 +22,8 @@ private Q_SLOTS:
     void invalidDataDrawsNothing();
     void drawnBarsDecode_data();
     void drawnBarsDecode();
+    void digitsFollowTheWidth_data();
+    void digitsFollowTheWidth();
 };
 
 void TestBarcodePainter::checkDigit_data()
@@ -138,6 +140,54 @@ void TestBarcodePainter::drawnBarsDecode()
                          QStringLiteral("-Supca.disable=0"), png});
     QVERIFY(zbar.waitForFinished(30000));
     QCOMPARE(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), decoded);
+}
+
+void TestBarcodePainter::digitsFollowTheWidth_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::newRow("tag's shape") << QRectF(40, 30, 500, 220);
+    // The main window's barcode control: wide and low.
+    QTest::newRow("barcode control") << QRectF(4, 2, 225, 61);
+    QTest::newRow("tall") << QRectF(40, 10, 240, 260);
+}
+
+// The leading digit of an EAN-13 stands left of the first guard bar; it must
+// be there, inside the rectangle, and as large as the bars' width asks.
+void TestBarcodePainter::digitsFollowTheWidth()
+{
+    QFETCH(QRectF, rect);
+    QImage image(580, 280, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QVERIFY(barcode::paint(painter, rect, Type::Ean13, QStringLiteral("112134560503")));
+    painter.end();
+    const auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+
+    const int barRow = int(rect.top() + rect.height() * 0.3);
+    int guard = int(rect.left());
+    while (guard < int(rect.right()) && !ink(guard, barRow))
+        ++guard;
+    QVERIFY(guard < int(rect.right()));
+
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < guard; ++x) {
+            if (ink(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+            }
+        }
+    }
+    QVERIFY2(bottom >= 0, "no leading digit");
+    QVERIFY(left >= rect.left() - 1);
+    QVERIFY(bottom <= rect.bottom() + 1);
+    // A digit of zint's layout is about a sixteenth of the symbol's width high.
+    const qreal height = bottom - top + 1;
+    QVERIFY2(height >= rect.width() * 0.045,
+             qPrintable(QStringLiteral("digit %1 px high").arg(height)));
 }
 
 QTEST_MAIN(TestBarcodePainter)

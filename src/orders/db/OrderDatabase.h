@@ -116,6 +116,8 @@ public:
                       QString* error);
     bool sizeRow(const QString& styleNo, const QString& colorNo, const QString& sizeNo, Rows* rows,
                  QString* error);
+    // Every row of the style, all colours, in the order they were added.
+    bool sizesOfStyle(const QString& styleNo, Rows* rows, QString* error);
     // Each size of the style once (the spelling and place of its first row).
     bool distinctSizesOfStyle(const QString& styleNo, QStringList* sizes, QString* error);
     bool insertSize(const QString& styleNo, const QString& colorNo, const QString& sizeNo,

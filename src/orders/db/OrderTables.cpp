@@ -140,6 +140,12 @@ bool OrderDatabase::sizeRow(const QString& styleNo, const QString& colorNo, cons
                   {styleNo, colorNo, sizeNo}, rows, error, "StySize 查询");
 }
 
+bool OrderDatabase::sizesOfStyle(const QString& styleNo, Rows* rows, QString* error)
+{
+    return select("SELECT * FROM StySize WHERE StyleNo = ? ORDER BY RecNo", {styleNo}, rows, error,
+                  "StySize 查询");
+}
+
 bool OrderDatabase::distinctSizesOfStyle(const QString& styleNo, QStringList* sizes, QString* error)
 {
     Rows rows;
