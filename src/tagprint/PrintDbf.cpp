@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <memory>
@@ -61,6 +62,23 @@ bool checkLayout(DBFHandle handle, const QString& path, QString* error)
     return true;
 }
 
+// shapelib reads a record the file does not hold as a row of empty fields,
+// which would print blank tags: a cut file is refused instead.
+bool firstRecordIsWhole(DBFHandle handle, const QString& path, QString* error)
+{
+    if (DBFGetRecordCount(handle) < 1) {
+        return true;
+    }
+    const qint64 needed = qint64(handle->nHeaderLength) + handle->nRecordLength;
+    if (QFileInfo(path).size() < needed) {
+        setError(
+            error,
+            QStringLiteral("The print table %1 is cut short: its record is incomplete.").arg(path));
+        return false;
+    }
+    return true;
+}
+
 DbfPtr openTable(const QString& path, const char* access, QString* error)
 {
     if (!QFile::exists(path)) {
@@ -72,7 +90,7 @@ DbfPtr openTable(const QString& path, const char* access, QString* error)
         setError(error, QStringLiteral("The print table %1 cannot be opened.").arg(path));
         return {};
     }
-    if (!checkLayout(handle.get(), path, error)) {
+    if (!checkLayout(handle.get(), path, error) || !firstRecordIsWhole(handle.get(), path, error)) {
         return {};
     }
     return handle;
