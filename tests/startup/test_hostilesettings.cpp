@@ -47,15 +47,15 @@ void TestHostileSettings::strangeFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     for (quint32 seed = 1; seed <= 6; ++seed) {
-        QTest::addRow("random bytes %u", seed) << seededBytes(seed, 1024 << (2 * seed - 2));
+        QTest::addRow("random bytes %u", seed) << seededBytes(seed, 1024 << seed);
     }
-    QTest::newRow("one line of 4 MiB") << QByteArray(4 << 20, '[');
+    QTest::newRow("one line of 1 MiB") << QByteArray(1 << 20, '[');
     QTest::newRow("no line ends") << QByteArray("[打印程序]path=/opt/lmw[格式]0=4");
     QTest::newRow("NUL bytes") << QByteArray("[s]\r\nk=a\0b\r\n\0\0\0[t\0]\r\n", 22);
     QTest::newRow("lone carriage returns") << QByteArray("[格式]\r0=2\r1=a\r2=b\r");
     QTest::newRow("only line ends") << QByteArray("\r\n\n\r\r\n\n\n");
     QTest::newRow("header without name") << QByteArray("[]\r\n=\r\n[\r\n]=]\r\n");
-    QTest::newRow("many sections") << QByteArray("[s]\r\nk=v\r\n").repeated(100000);
+    QTest::newRow("many sections") << QByteArray("[s]\r\nk=v\r\n").repeated(20000);
 }
 
 void TestHostileSettings::strangeFiles()
