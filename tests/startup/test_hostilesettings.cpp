@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // Settings files and texts that no one meant to write: the start-up's reads
 // carry on, and its one write keeps every byte that was there.
 class TestHostileSettings : public QObject
@@ -19,7 +21,8 @@ class TestHostileSettings : public QObject
 private Q_SLOTS:
     void strangeFiles_data();
     void strangeFiles();
-    void folderInPlaceOfTheFile();
+    void notASettingsFile_data();
+    void notASettingsFile();
     void strangeFormatCounts_data();
     void strangeFormatCounts();
     void codePageNoise_data();
@@ -82,20 +85,46 @@ void TestHostileSettings::strangeFiles()
     QCOMPARE(Load::readIni(path, kSystem, kRevision), QStringLiteral("0"));
 }
 
-void TestHostileSettings::folderInPlaceOfTheFile()
+void TestHostileSettings::notASettingsFile_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe without a writer") << "pipe";
+    QTest::newRow("endless device") << "device";
+    QTest::newRow("over the size limit") << "huge";
+}
+
+void TestHostileSettings::notASettingsFile()
+{
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bresk.ini"));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bresk.ini")));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bresk.ini")));
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(Load::ProfileFile::MaxFileBytes + 1)); // sparse: costs no time
+    }
+    const QFileInfo before(path);
+
     Load::ProfileFile profile;
     QString error;
     QVERIFY(!profile.load(path, &error));
-    QVERIFY(!error.isEmpty());
+    QVERIFY2(!error.isEmpty(), qPrintable(kind));
     QCOMPARE(Load::readIni(path, kSystem, kRevision), QString());
     error.clear();
     QVERIFY(!Load::writeIni(path, kSystem, kRevision, QStringLiteral("0"), &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(QFileInfo(path).isDir());
+    // Whatever stood there is left as it was.
+    const QFileInfo after(path);
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.size(), before.size());
 }
 
 void TestHostileSettings::strangeFormatCounts_data()
