@@ -1,11 +1,11 @@
 #include "core/FormatParser.h"
 #include "core/TagRenderer.h"
+#include "support/SeededBytes.h"
 #include "tagprint/PrintFields.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,17 +29,8 @@ private Q_SLOTS:
 namespace {
 
 const QString kHead = QStringLiteral("format 1\ntag 50 90\n");
-
-QByteArray seededBytes(quint32 seed, int size, bool printable)
-{
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, '\0');
-    for (char& c : bytes) {
-        c = printable ? " \t\n\"#{}\\abcdefghijklmnopqrstuvwxyz0123456789.-"[random.bounded(46)]
-                      : char(random.bounded(256));
-    }
-    return bytes;
-}
+// What format lines are made of, so that noise reaches past the tokenizer.
+const QByteArray kWordBytes(" \t\n\"#{}\\abcdefghijklmnopqrstuvwxyz0123456789.-");
 
 QImage draw(const TagFormat& format, const QStringList& values, TagRenderer::Mode mode)
 {
@@ -125,9 +116,9 @@ void TestHostileFormats::randomFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     for (quint32 seed = 1; seed <= 8; ++seed) {
-        QTest::addRow("bytes %u", seed) << seededBytes(seed, 512 * int(seed), false);
+        QTest::addRow("bytes %u", seed) << testbytes::seeded(seed, 512 * int(seed));
         QTest::addRow("words %u", seed)
-            << kHead.toUtf8() + seededBytes(seed, 512 * int(seed), true);
+            << kHead.toUtf8() + testbytes::seededFrom(seed, 512 * int(seed), kWordBytes);
     }
     QTest::addRow("no line end, 1 MiB") << QByteArray(1 << 20, 'a');
 }

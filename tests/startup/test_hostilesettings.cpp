@@ -4,9 +4,9 @@
 #include "startup/ProfileFile.h"
 #include "startup/Settings.h"
 #include "startup/TagFormatTable.h"
+#include "support/SeededBytes.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,23 +34,13 @@ namespace {
 const QString kSystem = QStringLiteral("系统");
 const QString kRevision = QStringLiteral("版本");
 
-QByteArray seededBytes(quint32 seed, int size)
-{
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, '\0');
-    for (char& c : bytes) {
-        c = char(random.bounded(256));
-    }
-    return bytes;
-}
-
 } // namespace
 
 void TestHostileSettings::strangeFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     for (quint32 seed = 1; seed <= 6; ++seed) {
-        QTest::addRow("random bytes %u", seed) << seededBytes(seed, 1024 << seed);
+        QTest::addRow("random bytes %u", seed) << testbytes::seeded(seed, 1024 << seed);
     }
     QTest::newRow("one line of 1 MiB") << QByteArray(1 << 20, '[');
     QTest::newRow("no line ends") << QByteArray("[打印程序]path=/opt/lmw[格式]0=4");
@@ -163,7 +153,7 @@ void TestHostileSettings::codePageNoise_data()
     QTest::newRow("0xff") << QByteArray("\xff\xff\xff");
     QTest::newRow("NUL inside a character") << QByteArray("\xb8\0\xf1", 3);
     for (quint32 seed = 1; seed <= 16; ++seed) {
-        QTest::addRow("random %u", seed) << seededBytes(seed, int(seed) * 301);
+        QTest::addRow("random %u", seed) << testbytes::seeded(seed, int(seed) * 301);
     }
 }
 

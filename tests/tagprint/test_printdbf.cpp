@@ -1,3 +1,4 @@
+#include "support/SeededBytes.h"
 #include "tagprint/PrintDbf.h"
 #include "tagprint/PrintFields.h"
 
@@ -233,16 +234,6 @@ void putLe32(QByteArray& bytes, int at, quint32 value)
     }
 }
 
-QByteArray seededBytes(quint32 seed, int size)
-{
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, '\0');
-    for (char& c : bytes) {
-        c = char(random.bounded(256));
-    }
-    return bytes;
-}
-
 } // namespace
 
 // A table damaged on disk (or another program's file of that name) is read
@@ -305,7 +296,7 @@ void TestPrintDbf::damagedTables_data()
     b.replace(32, 11, QByteArray(11, '\xff'));
     QTest::newRow("field name without its end") << b << int(Refused);
     for (quint32 seed = 1; seed <= 12; ++seed) {
-        QByteArray noise = seededBytes(seed, 64 + int(seed) * 97);
+        QByteArray noise = testbytes::seeded(seed, 64 + int(seed) * 97);
         noise[0] = 0x03; // looks like dBase III to a reader
         QTest::addRow("random bytes %u", seed) << noise << int(Either);
     }
