@@ -81,8 +81,14 @@ bool firstRecordIsWhole(DBFHandle handle, const QString& path, QString* error)
 
 DbfPtr openTable(const QString& path, const char* access, QString* error)
 {
-    if (!QFile::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         setError(error, QStringLiteral("The print table %1 does not exist.").arg(path));
+        return {};
+    }
+    // A pipe would block the open; a folder or device is no table either.
+    if (!info.isFile()) {
+        setError(error, QStringLiteral("The print table %1 is not a regular file.").arg(path));
         return {};
     }
     DbfPtr handle(DBFOpen(QFile::encodeName(path).constData(), access));

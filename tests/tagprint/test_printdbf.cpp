@@ -3,10 +3,13 @@
 #include "tagprint/PrintFields.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestPrintDbf : public QObject
 {
@@ -163,6 +166,12 @@ void TestPrintDbf::refusals_data()
     QTest::newRow("other layout") << "foreign"
                                   << "write"
                                   << "has 1 fields";
+    QTest::newRow("pipe without a writer") << "pipe"
+                                           << "read"
+                                           << "not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "write"
+                            << "not a regular file";
     QTest::newRow("quantity too large") << "empty"
                                         << "huge"
                                         << "does not fit";
@@ -179,6 +188,10 @@ void TestPrintDbf::refusals()
         QFile file(path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a dBase file");
+    } else if (setup == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    } else if (setup == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path()));
     } else if (setup == QLatin1String("foreign")) {
         // One character field "NAME", width 10, no records.
         QByteArray bytes(65, '\0');
