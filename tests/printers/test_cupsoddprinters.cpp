@@ -5,6 +5,7 @@
 #include "printers/PrinterStatus.h"
 #include "printers/Prn1State.h"
 #include "support/PrivateCupsd.h"
+#include "support/TestPaths.h"
 
 #include <QTest>
 
@@ -32,6 +33,13 @@ private Q_SLOTS:
         m_longName = QStringLiteral("p") + QString(126, QLatin1Char('x'));
         QVERIFY2(m_cupsd.addDriverQueue(m_longName, &why), qPrintable(why));
         QVERIFY2(m_cupsd.addRawQueue(QStringLiteral("doomed"), &why), qPrintable(why));
+        QVERIFY2(m_cupsd.run(
+                     QStringLiteral("lpadmin"),
+                     {QStringLiteral("-p"), QStringLiteral("odd"), QStringLiteral("-E"),
+                      QStringLiteral("-v"), QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
+                      testpaths::sourceDir() + QStringLiteral("/tests/printers/oddmedia.ppd")},
+                     nullptr, &why),
+                 qPrintable(why));
         if (!m_cupsd.addDriverQueue(m_chineseName, &why))
             m_chineseName.clear(); // this CUPS refuses such names; nothing to check then
         printers::setSpooler(
@@ -80,6 +88,39 @@ private Q_SLOTS:
         }
         QVERIFY(sp.closePrinter(h));
         printers::resetCurrentPrinter();
+    }
+
+    void oddPapersOfADriver()
+    {
+        printers::Spooler& sp = printers::spooler();
+        const QList<printers::PaperInfo> papers =
+            sp.papers(QStringLiteral("odd"), QString(), nullptr);
+        QCOMPARE(papers.size(), 3);
+        const printers::PaperInfo* tag = nullptr;
+        for (const printers::PaperInfo& paper : papers) {
+            QVERIFY(!paper.name.isEmpty());
+            QVERIFY(paper.name.size() <= 64);
+            QVERIFY(!QString::fromUtf8(paper.name).contains(QChar(0xFFFD)));
+            QVERIFY(paper.width > 0 && paper.height > 0);
+            if (paper.width == 500 && paper.height == 900)
+                tag = &paper;
+        }
+        QVERIFY(tag);
+        QVERIFY(tag->name.size() > printers::DevMode::FormNameSize);
+
+        // Chosen by its name as the settings record holds it, the tag stock
+        // is the paper the printer's settings then name.
+        const auto h = sp.openPrinter(QStringLiteral("odd"), printers::PrinterAccess::Use);
+        QVERIFY(h != 0);
+        printers::DevMode wanted;
+        wanted.dmFields = printers::DevMode::DM_FORMNAME;
+        wanted.setFormName(tag->name);
+        printers::DevMode out;
+        QVERIFY(sp.documentProperties(h, QStringLiteral("odd"), &out, &wanted, nullptr));
+        QCOMPARE(out.dmPaperSize, tag->number);
+        QCOMPARE(int(out.dmPaperWidth), 500);
+        QCOMPARE(int(out.dmPaperLength), 900);
+        QVERIFY(sp.closePrinter(h));
     }
 
     void printerDeletedBetweenCalls()
