@@ -107,7 +107,20 @@ const Media* findMedia(const QList<Media>& list, const QByteArray& nameOrKeyword
                     .compare(QString::fromUtf8(nameOrKeyword), Qt::CaseInsensitive) == 0)
             return &m;
     }
-    return nullptr;
+    // A settings record keeps the first 32 bytes of a form name, and CUPS's
+    // own sizes have longer ones ("custom_50x90mm_50x90mm_borderless"): a
+    // name that fills the field stands for the one paper it begins.
+    if (nameOrKeyword.size() != DevMode::FormNameSize)
+        return nullptr;
+    const Media* found = nullptr;
+    for (const Media& m : list) {
+        if (m.paper.name.startsWith(nameOrKeyword) || m.keyword.startsWith(nameOrKeyword)) {
+            if (found)
+                return nullptr; // two papers begin so: neither is meant for sure
+            found = &m;
+        }
+    }
+    return found;
 }
 
 const Media* findMedia(const QList<Media>& list, std::int16_t number)

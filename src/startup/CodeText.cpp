@@ -1,5 +1,7 @@
 #include "startup/CodeText.h"
 
+#include <QList>
+
 namespace Load {
 
 namespace {
@@ -22,6 +24,25 @@ QString mid(const QString& s, int a, int n)
         return {};
     }
     return s.mid(a - 1, n);
+}
+
+// 1-based positions of every separator, so that the n-th is found without
+// scanning the text again (a long cell would take quadratic time otherwise).
+QList<int> separatorPositions(const QString& text)
+{
+    QList<int> positions;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isAlnum(text[i])) {
+            positions.append(i + 1);
+        }
+    }
+    return positions;
+}
+
+// sepPos on the positions: 0 for n <= 0 or when there are fewer.
+int nth(const QList<int>& positions, int n)
+{
+    return n >= 1 && n <= positions.size() ? positions[n - 1] : 0;
 }
 
 } // namespace
@@ -78,15 +99,17 @@ QString fitTemplate(const QString& text, const QString& templ)
     if (hasLetter && hasSeparator) {
         return text;
     }
+    const QList<int> textSeps = separatorPositions(text);
+    const QList<int> templSeps = separatorPositions(templ);
     QString r;
     for (int i = 1; i <= k; ++i) {
-        const int t0 = sepPos(i - 1, text);
-        const int t1 = sepPos(i, text);
-        const int p0 = sepPos(i - 1, templ);
-        const int p1 = sepPos(i, templ);
+        const int t0 = nth(textSeps, i - 1);
+        const int t1 = nth(textSeps, i);
+        const int p0 = nth(templSeps, i - 1);
+        const int p1 = nth(templSeps, i);
         r += zeroString((p1 - p0) - (t1 - t0)) + mid(text, t0 + 1, t1 - t0);
     }
-    const int tk = sepPos(k, text);
+    const int tk = nth(textSeps, k);
     const QString tail = text.mid(tk);
     if (k == 1) {
         const QString out = r + tail;

@@ -1,6 +1,7 @@
 #include "startup/DbPassword.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -90,10 +91,22 @@ bool readDbPassword(const QString& path, QString* password, QString* error)
             error,
             QStringLiteral("数据库密码文件 %1 是空的。\n请在其中写入数据库密码。").arg(path));
     }
-    if (password) {
-        *password = QString::fromUtf8(bytes);
-    }
+    // Bytes that are not UTF-8 would all become one replacement character,
+    // and a NUL would end the key early: either makes a far weaker key than
+    // the file holds.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
     bytes.fill('\0');
+    if (decoder.hasError() || text.contains(QChar(0))) {
+        text.fill(QChar(0));
+        return fail(error, QStringLiteral("数据库密码文件 %1 中的密码不是有效的 UTF-8 文本"
+                                          "（或含有 NUL 字符）。\n请改用可打印的字符作密码。")
+                               .arg(path));
+    }
+    if (password) {
+        *password = text;
+    }
+    text.fill(QChar(0));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "startup/NumberPrefix.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <string>
@@ -16,6 +17,32 @@ bool isBlank(QChar c)
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// For a number a double cannot hold: whether it is too small rather than too
+// large, from the decimal place of its first significant digit.
+bool isTiny(const std::string& number)
+{
+    const std::size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos) {
+        return true;
+    }
+    long long place = first < point ? (long long)(point - first - 1) : -(long long)(first - point);
+    long long exponent = 0;
+    bool negative = false;
+    if (e != std::string::npos) {
+        for (std::size_t k = e + 1; k < number.size(); ++k) {
+            if (number[k] == '-') {
+                negative = true;
+            } else if (number[k] >= '0' && number[k] <= '9') {
+                exponent = std::min(exponent * 10 + (number[k] - '0'), 1000000000000LL);
+            }
+        }
+    }
+    return place + (negative ? -exponent : exponent) < 0;
 }
 
 } // namespace
@@ -95,8 +122,7 @@ double numberPrefix(const QString& text)
         std::from_chars(number.data() + start, number.data() + number.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        const bool tiny = number.find("e-") != std::string::npos;
-        value = tiny ? 0.0 : DBL_MAX;
+        value = isTiny(number.substr(start)) ? 0.0 : DBL_MAX;
     }
     return negative ? -value : value;
 }

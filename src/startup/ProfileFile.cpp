@@ -3,6 +3,7 @@
 #include "platform/CodePage936.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace Load {
@@ -66,19 +67,34 @@ bool hasLineBreak(const QString& s)
 
 bool ProfileFile::load(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        setBytes({});
-        return true;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        setBytes({});
+    setBytes({});
+    auto fail = [error](const QString& why) {
         if (error) {
-            *error = file.errorString();
+            *error = why;
         }
         return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return true;
     }
-    setBytes(file.readAll());
+    // A pipe would block the start-up, a device would never end.
+    if (!info.isFile()) {
+        return fail(QStringLiteral("设置文件 %1 不是普通文件。").arg(path));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return fail(file.errorString());
+    }
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (bytes.size() > MaxFileBytes) {
+        return fail(
+            QStringLiteral("设置文件 %1 过大（超过 %2 字节）。").arg(path).arg(MaxFileBytes));
+    }
+    if (file.error() != QFileDevice::NoError) {
+        return fail(file.errorString());
+    }
+    setBytes(bytes);
     return true;
 }
 

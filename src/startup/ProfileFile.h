@@ -21,9 +21,11 @@ class ProfileFile
 {
 public:
     static constexpr int MaxValueBytes = 4095;
+    // Far beyond any settings file; a larger one is not read (nor rewritten).
+    static constexpr qint64 MaxFileBytes = 16 << 20;
 
-    // A missing file reads as an empty one; false (with a reason) only when
-    // an existing file cannot be read.
+    // A missing file reads as an empty one; false (with a reason) when an
+    // existing file cannot be read, is no regular file or is over the limit.
     bool load(const QString& path, QString* error = nullptr);
     void setBytes(const QByteArray& bytes);
     QByteArray bytes() const;

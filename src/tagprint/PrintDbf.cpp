@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <memory>
@@ -61,10 +62,33 @@ bool checkLayout(DBFHandle handle, const QString& path, QString* error)
     return true;
 }
 
+// shapelib reads a record the file does not hold as a row of empty fields,
+// which would print blank tags: a cut file is refused instead.
+bool firstRecordIsWhole(DBFHandle handle, const QString& path, QString* error)
+{
+    if (DBFGetRecordCount(handle) < 1) {
+        return true;
+    }
+    const qint64 needed = qint64(handle->nHeaderLength) + handle->nRecordLength;
+    if (QFileInfo(path).size() < needed) {
+        setError(
+            error,
+            QStringLiteral("The print table %1 is cut short: its record is incomplete.").arg(path));
+        return false;
+    }
+    return true;
+}
+
 DbfPtr openTable(const QString& path, const char* access, QString* error)
 {
-    if (!QFile::exists(path)) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         setError(error, QStringLiteral("The print table %1 does not exist.").arg(path));
+        return {};
+    }
+    // A pipe would block the open; a folder or device is no table either.
+    if (!info.isFile()) {
+        setError(error, QStringLiteral("The print table %1 is not a regular file.").arg(path));
         return {};
     }
     DbfPtr handle(DBFOpen(QFile::encodeName(path).constData(), access));
@@ -72,7 +96,7 @@ DbfPtr openTable(const QString& path, const char* access, QString* error)
         setError(error, QStringLiteral("The print table %1 cannot be opened.").arg(path));
         return {};
     }
-    if (!checkLayout(handle.get(), path, error)) {
+    if (!checkLayout(handle.get(), path, error) || !firstRecordIsWhole(handle.get(), path, error)) {
         return {};
     }
     return handle;

@@ -94,6 +94,10 @@ void TestCodeText::fitTemplate_data()
     QTest::newRow("chinese separator") << "1童"
                                        << "NNN"
                                        << "1童0";
+    // A workbook cell may hold 32767 characters; separators are found once each.
+    QTest::newRow("longest cell of separators")
+        << QString(32767, QLatin1Char('-')) << "NN-NN"
+        << QStringLiteral("00") + QString(32767, QLatin1Char('-'));
 }
 
 void TestCodeText::fitTemplate()

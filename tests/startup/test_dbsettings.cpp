@@ -84,6 +84,16 @@ void TestDbSettings::password_data()
                            << "空";
     QTest::newRow("too large") << QByteArray(5000, 'x') << 0600u << false << ""
                                << "过大";
+    QTest::newRow("chinese in UTF-8") << QByteArray("吊牌\n") << 0600u << true << "吊牌"
+                                      << "";
+    // Random bytes would collapse into replacement characters: a weak key.
+    QTest::newRow("random bytes") << QByteArray("secret1\xff\xfe\x80\x81\xc3\n") << 0600u << false
+                                  << ""
+                                  << "UTF-8";
+    QTest::newRow("code page 936 bytes") << QByteArray("secret1\xb8\xf1\n") << 0600u << false << ""
+                                         << "UTF-8";
+    QTest::newRow("NUL inside") << QByteArray("secret1\0tail\n", 13) << 0600u << false << ""
+                                << "NUL";
 }
 
 void TestDbSettings::password()

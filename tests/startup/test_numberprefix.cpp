@@ -37,6 +37,17 @@ void TestNumberPrefix::counts_data()
     QTest::newRow("tab before") << QStringLiteral("\t8") << 8.0;
     QTest::newRow("huge exponent") << QStringLiteral("1e999") << DBL_MAX;
     QTest::newRow("tiny exponent") << QStringLiteral("1e-999") << 0.0;
+    const QString zeros(400, QLatin1Char('0'));
+    QTest::newRow("tiny without exponent")
+        << QStringLiteral("0.") + zeros + QStringLiteral("1") << 0.0;
+    QTest::newRow("negative tiny") << QStringLiteral("-0.") + zeros + QStringLiteral("7") << -0.0;
+    QTest::newRow("huge despite a negative exponent")
+        << QStringLiteral("1") + zeros + QStringLiteral("e-10") << DBL_MAX;
+    QTest::newRow("tiny despite a positive exponent")
+        << QStringLiteral("0.") + zeros + QStringLiteral("1e5") << 0.0;
+    QTest::newRow("huge without exponent") << QStringLiteral("9") + zeros << DBL_MAX;
+    QTest::newRow("exponent beyond any integer")
+        << QStringLiteral("1e") + QString(40, QLatin1Char('9')) << DBL_MAX;
 }
 
 void TestNumberPrefix::counts()

@@ -1,10 +1,15 @@
+#include "support/SeededBytes.h"
 #include "tagprint/PrintDbf.h"
 #include "tagprint/PrintFields.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestPrintDbf : public QObject
 {
@@ -20,6 +25,8 @@ private Q_SLOTS:
     void quantityAsNumberText();
     void refusals_data();
     void refusals();
+    void damagedTables_data();
+    void damagedTables();
 
 private:
     static QStringList record();
@@ -159,6 +166,12 @@ void TestPrintDbf::refusals_data()
     QTest::newRow("other layout") << "foreign"
                                   << "write"
                                   << "has 1 fields";
+    QTest::newRow("pipe without a writer") << "pipe"
+                                           << "read"
+                                           << "not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "write"
+                            << "not a regular file";
     QTest::newRow("quantity too large") << "empty"
                                         << "huge"
                                         << "does not fit";
@@ -175,6 +188,10 @@ void TestPrintDbf::refusals()
         QFile file(path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a dBase file");
+    } else if (setup == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    } else if (setup == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path()));
     } else if (setup == QLatin1String("foreign")) {
         // One character field "NAME", width 10, no records.
         QByteArray bytes(65, '\0');
@@ -206,6 +223,133 @@ void TestPrintDbf::refusals()
     }
     QVERIFY(!ok);
     QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+namespace {
+
+enum Outcome
+{
+    Refused,
+    Whole,
+    Either
+};
+
+void putLe16(QByteArray& bytes, int at, int value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char((value >> 8) & 0xFF);
+}
+
+void putLe32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+    }
+}
+
+} // namespace
+
+// A table damaged on disk (or another program's file of that name) is read
+// and written without reaching past what the file holds: a clean result or a
+// clear refusal, never a crash.
+void TestPrintDbf::damagedTables_data()
+{
+    QTemporaryDir dir;
+    const QString goodPath = dir.filePath(QStringLiteral("print.dbf"));
+    QVERIFY(printdbf::create(goodPath, nullptr));
+    QVERIFY(printdbf::writeRecord(goodPath, record(), nullptr));
+    QFile file(goodPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    const int headerLength = uchar(good[8]) | (uchar(good[9]) << 8);
+    const int recordLength = uchar(good[10]) | (uchar(good[11]) << 8);
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("expect");
+    QTest::newRow("zero bytes") << QByteArray() << int(Refused);
+    QTest::newRow("cut in the first header block") << good.left(20) << int(Refused);
+    QTest::newRow("cut in the field list") << good.left(32 + 32 * 10 + 7) << int(Refused);
+    QTest::newRow("cut after the header") << good.left(headerLength) << int(Refused);
+    QTest::newRow("cut in the record")
+        << good.left(headerLength + recordLength / 2) << int(Refused);
+    QByteArray b = good;
+    putLe32(b, 4, 100000);
+    QTest::newRow("claims more records") << b << int(Whole);
+    b = good;
+    putLe32(b, 4, 0xFFFFFFFFu);
+    QTest::newRow("record count all ones") << b << int(Whole);
+    b = good;
+    putLe16(b, 8, 0xFFFF);
+    QTest::newRow("header longer than the file") << b << int(Refused);
+    b = good;
+    putLe16(b, 8, 33);
+    QTest::newRow("header of one byte more than a block") << b << int(Refused);
+    b = good;
+    putLe16(b, 8, 0);
+    QTest::newRow("header length zero") << b << int(Refused);
+    b = good;
+    putLe16(b, 10, 10);
+    QTest::newRow("record shorter than its fields") << b << int(Refused);
+    b = good;
+    putLe16(b, 10, 0);
+    QTest::newRow("record length zero") << b << int(Refused);
+    b = good;
+    putLe16(b, 10, 0xFFFF);
+    QTest::newRow("record longer than the file") << b << int(Refused);
+    b = good;
+    b[32 + 16] = char(255);
+    QTest::newRow("first field widened past the record") << b << int(Refused);
+    b = good;
+    b[32 + 32 * 40 + 16] = char(255);
+    QTest::newRow("last field widened past the record") << b << int(Refused);
+    b = good;
+    b[32 + 11] = 'X';
+    QTest::newRow("field of an unknown type") << b << int(Whole);
+    b = good;
+    b.replace(32, 11, QByteArray(11, '\xff'));
+    QTest::newRow("field name without its end") << b << int(Refused);
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QByteArray noise = testbytes::seeded(seed, 64 + int(seed) * 97);
+        noise[0] = 0x03; // looks like dBase III to a reader
+        QTest::addRow("random bytes %u", seed) << noise << int(Either);
+    }
+    for (quint32 seed = 1; seed <= 24; ++seed) {
+        QRandomGenerator random(seed);
+        QByteArray damaged = good;
+        for (int n = 0; n < 6; ++n) {
+            damaged[random.bounded(headerLength)] = char(random.bounded(256));
+        }
+        QTest::addRow("header damaged %u", seed) << damaged << int(Either);
+    }
+}
+
+void TestPrintDbf::damagedTables()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, expect);
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QString error;
+    QStringList values;
+    const bool read = printdbf::readRecord(path(), &values, &error);
+    if (expect != Either) {
+        QCOMPARE(read, expect == Whole);
+    }
+    if (read) {
+        QCOMPARE(values.size(), printfields::Count);
+        if (expect == Whole) {
+            QCOMPARE(values, record());
+        }
+    } else {
+        QVERIFY2(error.contains(path()), qPrintable(error));
+    }
+    error.clear();
+    if (!printdbf::writeRecord(path(), record(), &error)) {
+        QVERIFY(error.contains(path()));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPrintDbf)
