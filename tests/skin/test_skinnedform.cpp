@@ -184,6 +184,15 @@ void TestSkinnedForm::closeAndMinimise()
 
 void TestSkinnedForm::disabledCloseDoesNothing()
 {
+    // A hover picture up when the image is disabled does not come back
+    // by itself when it is enabled again.
+    QTest::mouseMove(m_skin->Imclose(), QPoint(4, 4));
+    QCOMPARE(m_skin->Imclose()->look(), SkinImage::Look::Hover);
+    m_skin->Imclose()->setEnabled(false);
+    m_skin->Imclose()->setEnabled(true);
+    QCOMPARE(m_skin->Imclose()->look(), SkinImage::Look::Rest);
+    QCOMPARE(m_skin->Imclose()->Tag(), QString());
+
     m_skin->Imclose()->setEnabled(false);
     QTest::mouseMove(m_skin->Imclose(), QPoint(4, 4));
     QTest::mouseClick(m_skin->Imclose(), Qt::LeftButton, {}, QPoint(5, 5));
