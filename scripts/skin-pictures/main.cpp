@@ -61,12 +61,13 @@ void drawCloseGlyph(QPainter& p, QPointF origin, const QColor& colour)
 
 void drawGrip(QImage& image, int w, int h)
 {
-    // Three rows of dots in a triangle, each with a light pixel below right.
+    // Three rows of dots in a triangle, each with a light pixel below right,
+    // all inside the bottom band: across its rule they looked stray.
     const QColor dark(150, 178, 214);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col <= row; ++col) {
-            const int x = w - 8 - 4 * col;
-            const int y = h - 16 + 4 * row;
+            const int x = w - 7 - 3 * col;
+            const int y = h - FooterRows - 1 + 3 * row;
             image.setPixelColor(x, y, dark);
             image.setPixelColor(x + 1, y, dark);
             image.setPixelColor(x, y + 1, dark);

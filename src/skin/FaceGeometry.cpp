@@ -69,17 +69,64 @@ QStringList captionLines(const QString& caption)
     return caption.split(breaks);
 }
 
+qreal blankAdvance(const QFontMetrics& metrics)
+{
+    const qreal ideograph = metrics.horizontalAdvance(QChar(0x4E00));
+    return ideograph > 0 ? ideograph / 2 : metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
+namespace {
+
+// Walks a line: calls run(x, text) for each stretch without blanks and
+// gives the line's width.
+template <typename Run> qreal walkLine(const QFontMetrics& metrics, const QString& line, Run run)
+{
+    const qreal blank = blankAdvance(metrics);
+    qreal x = 0;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (line.at(i) == QLatin1Char(' ')) {
+            x += blank;
+            ++i;
+            continue;
+        }
+        qsizetype end = line.indexOf(QLatin1Char(' '), i);
+        if (end < 0) {
+            end = line.size();
+        }
+        const QString text = line.mid(i, end - i);
+        run(x, text);
+        x += metrics.horizontalAdvance(text);
+        i = end;
+    }
+    return x;
+}
+
+} // namespace
+
+QList<LineRun> lineRuns(const QFontMetrics& metrics, const QString& line)
+{
+    QList<LineRun> runs;
+    walkLine(metrics, line, [&](qreal x, const QString& text) { runs.append({x, text}); });
+    return runs;
+}
+
+qreal lineAdvance(const QFontMetrics& metrics, const QString& line)
+{
+    return walkLine(metrics, line, [](qreal, const QString&) {});
+}
+
 QSizeF measureCaption(const QFontMetrics& metrics, const QString& caption)
 {
     if (caption.isEmpty()) {
         return {};
     }
     const QStringList lines = captionLines(caption);
-    int widest = 0;
+    qreal widest = 0;
     for (const QString& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, lineAdvance(metrics, line));
     }
-    return {static_cast<qreal>(widest) * TwipsPerPixel,
+    return {widest * TwipsPerPixel,
             static_cast<qreal>(metrics.height()) * lines.size() * TwipsPerPixel};
 }
 

@@ -47,6 +47,24 @@ CaptionPlacement placeCaption(QSizeF face, QSizeF text, bool hasIcon, QSizeF ico
 // typed in code may use either); blanks are kept, they set the indent.
 QStringList captionLines(const QString& caption);
 
+// The captions were laid out for a font whose blank is half as wide as an
+// ideograph ("打印数量  " over "   加损"); the fonts here have narrower
+// blanks, which lost the indents. So a blank advances half an ideograph of
+// the font, in pixels.
+qreal blankAdvance(const QFontMetrics& metrics);
+
+// One stretch of a caption line without blanks, and where it starts, in
+// pixels from the line's start.
+struct LineRun
+{
+    qreal x;
+    QString text;
+};
+
+// The stretches of a line with blanks between them, and the line's width.
+QList<LineRun> lineRuns(const QFontMetrics& metrics, const QString& line);
+qreal lineAdvance(const QFontMetrics& metrics, const QString& line);
+
 // Width of the widest line and height of all lines together, in twips.
 QSizeF measureCaption(const QFontMetrics& metrics, const QString& caption);
 

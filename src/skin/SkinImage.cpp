@@ -70,6 +70,13 @@ void SkinImage::mouseReleaseEvent(QMouseEvent* event)
 void SkinImage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange) {
+        // A disabled image shows nothing, so it rests; otherwise a stale
+        // hover picture would come up again when it is enabled.
+        if (!isEnabled()) {
+            m_tag.clear();
+            m_look = Look::Rest;
+            m_leftPressed = false;
+        }
         update();
     }
     QWidget::changeEvent(event);

@@ -161,7 +161,9 @@ void XPButton::SetText(const QString& Caption)
         for (int i = 0; i < lines.size(); ++i) {
             const qreal x = i == 0 ? first.x() : 0.0;
             const qreal top = first.y() + static_cast<qreal>(i) * metrics.height();
-            painter.drawText(QPointF(x, top + metrics.ascent()), lines.at(i));
+            for (const skin::LineRun& run : skin::lineRuns(metrics, lines.at(i))) {
+                painter.drawText(QPointF(x + run.x, top + metrics.ascent()), run.text);
+            }
         }
     }
 }

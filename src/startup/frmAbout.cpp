@@ -79,7 +79,10 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_label2 && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        openWebAddress();
+        // A click ends on the link: a press there released elsewhere is none.
+        if (m_label2->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            openWebAddress();
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void singlePrecision();
     void lossButtonTwoLines();
     void measureUsesWidestLine();
+    void blanksAreHalfAnIdeograph_data();
+    void blanksAreHalfAnIdeograph();
 };
 
 void TestFaceGeometry::nineSlices()
@@ -122,6 +124,39 @@ void TestFaceGeometry::measureUsesWidestLine()
     QCOMPARE(two.height(), 2 * one.height());
     QCOMPARE(one.height(), qreal(m.height() * skin::TwipsPerPixel));
     QCOMPARE(skin::measureCaption(m, QString()), QSizeF());
+}
+
+void TestFaceGeometry::blanksAreHalfAnIdeograph_data()
+{
+    // The loss button's caption keeps its indents in any font: its blanks
+    // count half an ideograph each, in units of an ideograph here.
+    QTest::addColumn<QString>("font");
+    QTest::newRow("CJK font") << "WenQuanYi Micro Hei";
+    QTest::newRow("Latin font") << "DejaVu Sans";
+}
+
+void TestFaceGeometry::blanksAreHalfAnIdeograph()
+{
+    QFETCH(QString, font);
+    const QFontMetrics m(QFont(font, 9));
+    const qreal ideograph = m.horizontalAdvance(QChar(0x4E00));
+    QVERIFY(ideograph > 0);
+    QCOMPARE(skin::blankAdvance(m), ideograph / 2);
+
+    const QList<skin::LineRun> second = skin::lineRuns(m, QStringLiteral("   加损"));
+    QCOMPARE(second.size(), 1);
+    QCOMPARE(second.at(0).x, 1.5 * ideograph);
+    QCOMPARE(second.at(0).text, QStringLiteral("加损"));
+
+    const QList<skin::LineRun> inner = skin::lineRuns(m, QStringLiteral("a  b"));
+    QCOMPARE(inner.size(), 2);
+    QCOMPARE(inner.at(1).x, m.horizontalAdvance(QStringLiteral("a")) + ideograph);
+
+    const QString caption = QStringLiteral("打印数量  \r\n   加损");
+    const qreal first = m.horizontalAdvance(QStringLiteral("打印数量")) + ideograph;
+    QCOMPARE(skin::lineAdvance(m, QStringLiteral("打印数量  ")), first);
+    QCOMPARE(skin::measureCaption(m, caption),
+             QSizeF(first * skin::TwipsPerPixel, 2.0 * m.height() * skin::TwipsPerPixel));
 }
 
 QTEST_MAIN(TestFaceGeometry)

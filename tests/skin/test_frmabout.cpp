@@ -87,13 +87,18 @@ void TestFrmAbout::clickOpensAddress_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("opened");
+    QTest::addColumn<QPoint>("releaseAt");
+    const QPoint on(3, 3);
     QTest::newRow("web page") << "https://example.invalid/tags" << Qt::LeftButton
-                              << "https://example.invalid/tags";
-    QTest::newRow("bare host") << "example.invalid" << Qt::LeftButton << "http://example.invalid";
+                              << "https://example.invalid/tags" << on;
+    QTest::newRow("bare host") << "example.invalid" << Qt::LeftButton << "http://example.invalid"
+                               << on;
     QTest::newRow("mail") << "mailto:maker@example.invalid" << Qt::LeftButton
-                          << "mailto:maker@example.invalid";
+                          << "mailto:maker@example.invalid" << on;
     QTest::newRow("right button opens nothing")
-        << "https://example.invalid/" << Qt::RightButton << "";
+        << "https://example.invalid/" << Qt::RightButton << "" << on;
+    QTest::newRow("released off the link opens nothing")
+        << "https://example.invalid/" << Qt::LeftButton << "" << QPoint(3, -30);
 }
 
 void TestFrmAbout::clickOpensAddress()
@@ -101,12 +106,14 @@ void TestFrmAbout::clickOpensAddress()
     QFETCH(QString, address);
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, opened);
+    QFETCH(QPoint, releaseAt);
     m_catcher.opened.clear();
     frmAbout about;
     about.setWebAddress(address);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QTest::mouseClick(about.Label2(), button, {}, QPoint(3, 3));
+    QTest::mousePress(about.Label2(), button, {}, QPoint(3, 3));
+    QTest::mouseRelease(about.Label2(), button, {}, releaseAt);
     if (opened.isEmpty()) {
         QVERIFY(m_catcher.opened.isEmpty());
     } else {

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void cleanup();
     void firstShowPaintsFrameAndCutsOutline();
     void glyphsShowThroughTheImagesAtRest();
+    void gripMarkSitsInTheBottomBand();
     void imageLooks();
     void closeAndMinimise();
     void disabledCloseDoesNothing();
@@ -111,6 +112,27 @@ void TestSkinnedForm::glyphsShowThroughTheImagesAtRest()
     QCOMPARE(m_skin->Imclose()->toolTip(), QStringLiteral("关闭"));
 }
 
+void TestSkinnedForm::gripMarkSitsInTheBottomBand()
+{
+    // Above the band's rule the bottom-right piece is plain body; the grip
+    // mark lies below the rule, inside the band.
+    const QImage atlas = skin::picture(skin::Picture::Atlas).toImage();
+    const int rule = 121;
+    QVERIFY(atlas.pixelColor(100, rule) != QColor(Qt::white));
+    for (int y = 96; y < rule; ++y) {
+        for (int x = 100; x < 128; ++x) {
+            QCOMPARE(atlas.pixelColor(x, y), QColor(Qt::white));
+        }
+    }
+    int marks = 0;
+    for (int y = rule + 1; y < 130; ++y) {
+        for (int x = 100; x < 128; ++x) {
+            marks += atlas.pixelColor(x, y) != atlas.pixelColor(90, y) ? 1 : 0;
+        }
+    }
+    QVERIFY(marks > 0);
+}
+
 void TestSkinnedForm::imageLooks()
 {
     SkinImage* close = m_skin->Imclose();
@@ -162,6 +184,15 @@ void TestSkinnedForm::closeAndMinimise()
 
 void TestSkinnedForm::disabledCloseDoesNothing()
 {
+    // A hover picture up when the image is disabled does not come back
+    // by itself when it is enabled again.
+    QTest::mouseMove(m_skin->Imclose(), QPoint(4, 4));
+    QCOMPARE(m_skin->Imclose()->look(), SkinImage::Look::Hover);
+    m_skin->Imclose()->setEnabled(false);
+    m_skin->Imclose()->setEnabled(true);
+    QCOMPARE(m_skin->Imclose()->look(), SkinImage::Look::Rest);
+    QCOMPARE(m_skin->Imclose()->Tag(), QString());
+
     m_skin->Imclose()->setEnabled(false);
     QTest::mouseMove(m_skin->Imclose(), QPoint(4, 4));
     QTest::mouseClick(m_skin->Imclose(), Qt::LeftButton, {}, QPoint(5, 5));
