@@ -162,7 +162,14 @@ DevMode settingsOf(Dest& dest, const QString& name)
                                     CUPS_MEDIA_FLAGS_DEFAULT, &size))
             keyword = size.media;
     }
-    if (const Media* m = findMedia(media, keyword))
+    // The option may name the tray and the media type after the size
+    // ("A4,Upper"), as lp -o media= takes it.
+    const Media* m = findMedia(media, keyword);
+    for (const QByteArray& part : keyword.split(',')) {
+        if (!m)
+            m = findMedia(media, part.trimmed());
+    }
+    if (m)
         setPaper(dm, *m);
     return dm;
 }

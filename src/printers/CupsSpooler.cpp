@@ -361,12 +361,26 @@ bool CupsSpooler::writeProfileString(const QString& section, const QString& key,
     if (section.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0 ||
         key.compare(QLatin1String("Device"), Qt::CaseInsensitive) != 0)
         return fail(spoolerror::InvalidParameter);
-    // The entry's first field names the printer; the user's default
-    // destination is what lpoptions -d sets.
-    const QByteArray name = value.split(',').value(0);
+    // The entry begins with the printer's name; the user's default
+    // destination is what lpoptions -d sets. CUPS allows a comma in a queue
+    // name, so the longest name the entry begins with (up to a comma) is the
+    // one meant: "a,b,driver,port" names "a,b", not a printer "a".
     cups_dest_t* dests = nullptr;
     const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    cups_dest_t* chosen = cupsGetDest(name.constData(), nullptr, n, dests);
+    cups_dest_t* chosen = nullptr;
+    qsizetype chosenLength = -1;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray name(dests[i].name);
+        if (dests[i].instance || name.size() <= chosenLength)
+            continue;
+        // Queue names compare as CUPS compares them, ASCII letter case aside.
+        const bool begins = value.left(name.size()).toLower() == name.toLower() &&
+                            (value.size() == name.size() || value.at(name.size()) == ',');
+        if (begins) {
+            chosen = &dests[i];
+            chosenLength = name.size();
+        }
+    }
     bool ok = false;
     if (chosen) {
         for (int i = 0; i < n; ++i)

@@ -6,6 +6,8 @@
 #include "printers/Spooler.h"
 #include "printers/SpoolerTexts.h"
 
+#include <optional>
+
 using printers::DevMode;
 using printers::PrinterAccess;
 using printers::PrinterHandle;
@@ -55,8 +57,10 @@ template <typename Edit> bool writeInPlace(QWidget* window, Edit edit)
 }
 
 // Builds a separate record from the printer's current one, merges it and
-// stores it. False only when the printer cannot be opened.
-template <typename Edit> bool writeSeparate(Edit edit, DevMode* written = nullptr)
+// stores it. False only when the printer cannot be opened. When neither the
+// printer record nor the driver gives the present settings, nothing is
+// written: a record of zeros would wipe every other default of the printer.
+template <typename Edit> bool writeSeparate(Edit edit, std::optional<DevMode>* written = nullptr)
 {
     const QString name = printers::currentPrinter().DeviceName;
     Spooler& sp = printers::spooler();
@@ -69,8 +73,8 @@ template <typename Edit> bool writeSeparate(Edit edit, DevMode* written = nullpt
     DevMode buffer;
     if (info.pDevMode)
         buffer = *info.pDevMode;
-    else
-        sp.documentProperties(h.get(), name, &buffer, nullptr, nullptr);
+    else if (!sp.documentProperties(h.get(), name, &buffer, nullptr, nullptr))
+        return true;
     edit(buffer);
     DevMode merged = buffer;
     if (sp.documentProperties(h.get(), name, &merged, &buffer, nullptr))
@@ -169,8 +173,8 @@ bool SetDefaultCopies(std::int16_t copies)
 void SetDefaultPaper(const QString& formName, std::int16_t paperNumber, std::int32_t width,
                      std::int32_t height, QWidget* /*window*/)
 {
-    DevMode written;
-    const bool opened = writeSeparate(
+    std::optional<DevMode> written;
+    writeSeparate(
         [&](DevMode& dm) {
             dm.setFormName(formName.toLocal8Bit());
             dm.dmPaperSize = paperNumber;
@@ -180,8 +184,8 @@ void SetDefaultPaper(const QString& formName, std::int16_t paperNumber, std::int
         },
         &written);
     // The open device context takes the paper at once.
-    if (opened)
-        printers::currentPrinter().resetDeviceContext(written);
+    if (written)
+        printers::currentPrinter().resetDeviceContext(*written);
 }
 
 QString DefaultPaperText()

@@ -134,6 +134,16 @@ private Q_SLOTS:
         prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
         QCOMPARE(prn1::DefaultPaperText(),
                  QStringLiteral("当前默认纸张：Letter - 215.9 mm X 279.4 mm   (1)"));
+        // A paper stored with its tray, as lp -o media= takes it, is still that paper.
+        QString out, why;
+        QVERIFY2(m_cupsd.run(QStringLiteral("lpoptions"),
+                             {QStringLiteral("-p"), QStringLiteral("ps1"), QStringLiteral("-o"),
+                              QStringLiteral("media=A4,Upper")},
+                             &out, &why),
+                 qPrintable(why));
+        QCOMPARE(prn1::DefaultPaperText(),
+                 QStringLiteral("当前默认纸张：A4 - 210 mm X 297 mm   (9)"));
+        prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
 
         ScriptedMessageBoxes boxes;
         prn1::Prn1State& st = prn1::state();

@@ -161,6 +161,36 @@ private Q_SLOTS:
         printers::resetCurrentPrinter();
     }
 
+    // CUPS takes a comma in a queue name; the default printer entry begins
+    // with the name, so a shorter name it begins with must not be taken.
+    void commaInANameMakesThatPrinterTheDefault_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("queue");
+        QTest::newRow("comma in the name")
+            << QStringLiteral("tag,left") << QStringLiteral("tag,left");
+        QTest::newRow("the shorter name") << QStringLiteral("tag") << QStringLiteral("tag");
+        QTest::newRow("other letter case")
+            << QStringLiteral("TAG,LEFT") << QStringLiteral("tag,left");
+    }
+    void commaInANameMakesThatPrinterTheDefault()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, queue);
+        QString why;
+        for (const QString& name : {QStringLiteral("tag"), QStringLiteral("tag,left")}) {
+            if (!print::GetPrinterList().split(QLatin1Char(';')).contains(name))
+                QVERIFY2(m_cupsd.addRawQueue(name, &why), qPrintable(why));
+        }
+        QVERIFY2(m_cupsd.setUserDefault(QStringLiteral("odd"), &why), qPrintable(why));
+        QVERIFY(print::SetDefaultPrinter(asked));
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+        QVERIFY(dest);
+        const QString chosen = QString::fromUtf8(dest->name);
+        cupsFreeDests(1, dest);
+        QCOMPARE(chosen, queue);
+    }
+
     void emptyAndUnknownNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -183,6 +183,33 @@ private Q_SLOTS:
         QCOMPARE(fake->openHandles(), 0);
     }
 
+    // With neither the printer record nor the driver giving the present
+    // settings, a separate write would hand over a record of zeros.
+    void separateWriteWithoutSettingsWritesNothing_data()
+    {
+        QTest::addColumn<bool>("paper");
+        QTest::newRow("copies") << false;
+        QTest::newRow("paper") << true;
+    }
+    void separateWriteWithoutSettingsWritesNothing()
+    {
+        QFETCH(bool, paper);
+        FakeSpooler* fake = nullptr;
+        FakeSpooler::Printer* p = nullptr;
+        fake = &fakeWithPrinter(&p);
+        const DevMode deviceBefore = printers::currentPrinter().DeviceSettings;
+        p->defaults.reset();
+        p->documentPropertiesFails = true;
+        if (paper)
+            prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
+        else
+            QVERIFY(prn1::SetDefaultCopies(5)); // the printer did open
+        QVERIFY(fake->setPrinterRecords.isEmpty());
+        QVERIFY(!p->defaults);
+        QCOMPARE(printers::currentPrinter().DeviceSettings, deviceBefore);
+        QCOMPARE(fake->openHandles(), 0);
+    }
+
     void defaultPaperText_data()
     {
         QTest::addColumn<QByteArray>("form");
