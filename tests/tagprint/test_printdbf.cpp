@@ -25,6 +25,7 @@ private Q_SLOTS:
     void quantityAsNumberText();
     void refusals_data();
     void refusals();
+    void refusedWriteKeepsTheLastRecord();
     void damagedTables_data();
     void damagedTables();
 
@@ -223,6 +224,24 @@ void TestPrintDbf::refusals()
     }
     QVERIFY(!ok);
     QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+// A tag whose record mixes the new style with the last barcode is worse
+// than no tag: a refused write changes no field.
+void TestPrintDbf::refusedWriteKeepsTheLastRecord()
+{
+    QVERIFY(printdbf::create(path(), nullptr));
+    QVERIFY(printdbf::writeRecord(path(), record(), nullptr));
+    QStringList next = record();
+    next[printfields::PSTYLENO] = QStringLiteral("B-7710");
+    next[printfields::QTY] = QStringLiteral("1e12");
+    next[printfields::BARCODE] = QStringLiteral("771000120380");
+    QString error;
+    QVERIFY(!printdbf::writeRecord(path(), next, &error));
+    QVERIFY2(error.contains(QStringLiteral("does not fit")), qPrintable(error));
+    QStringList back;
+    QVERIFY(printdbf::readRecord(path(), &back, nullptr));
+    QCOMPARE(back, record());
 }
 
 namespace {
