@@ -114,10 +114,14 @@ QByteArray storedText(const QString& value, int width)
     return platform::cutCodePage936(bytes, width);
 }
 
+// The table stores the number as printf's text of the field's decimals; it
+// fits when that text, sign included, is no wider than the field.
 bool fitsNumericField(const printfields::Field& field, double number)
 {
-    const double limit = std::pow(10.0, field.width - field.decimals - 1);
-    return std::fabs(number) < limit;
+    if (!std::isfinite(number)) {
+        return false;
+    }
+    return QString::asprintf("%.*f", field.decimals, number).size() <= field.width;
 }
 
 } // namespace
