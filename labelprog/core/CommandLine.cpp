@@ -1,5 +1,8 @@
 #include "core/CommandLine.h"
 
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 namespace labelprog {
@@ -11,7 +14,12 @@ QString formatPathFromArguments(const QStringList& arguments)
         return QString();
     }
     const QString path = rest.join(QLatin1Char(' '));
-    return path.trimmed().isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (path.trimmed().isEmpty()) {
+        return QString();
+    }
+    // Names are matched without case where the exact one is missing, as on
+    // Windows: the print run names the folder "data", the program has "Data".
+    return platform::resolvePath(QDir::rootPath(), QFileInfo(path).absoluteFilePath());
 }
 
 void chooseHeadlessPlatform()

@@ -114,6 +114,16 @@ QByteArray storedText(const QString& value, int width)
     return platform::cutCodePage936(bytes, width);
 }
 
+// The table stores the number as printf's text of the field's decimals; it
+// fits when that text, sign included, is no wider than the field.
+bool fitsNumericField(const printfields::Field& field, double number)
+{
+    if (!std::isfinite(number)) {
+        return false;
+    }
+    return QString::asprintf("%.*f", field.decimals, number).size() <= field.width;
+}
+
 } // namespace
 
 bool create(const QString& path, QString* error)
@@ -149,6 +159,17 @@ bool writeRecord(const QString& path, const QStringList& values, QString* error)
                             .arg(printfields::Count));
         return false;
     }
+    // Every value is checked before the first field changes: the table is
+    // written back when it closes, so a refusal halfway would leave a record
+    // that mixes this tag with the last one.
+    for (int i = 0; i < printfields::Count; ++i) {
+        const printfields::Field& field = printfields::fields[i];
+        if (field.numeric && !fitsNumericField(field, text::numberPrefix(values[i]))) {
+            setError(error, QStringLiteral("The value %1 does not fit the field %2.")
+                                .arg(values[i], QString::fromLatin1(field.name)));
+            return false;
+        }
+    }
     DbfPtr handle = openTable(path, "r+b", error);
     if (!handle) {
         return false;
@@ -159,14 +180,8 @@ bool writeRecord(const QString& path, const QStringList& values, QString* error)
         const printfields::Field& field = printfields::fields[i];
         bool written = false;
         if (field.numeric) {
-            const double number = text::numberPrefix(values[i]);
-            const double limit = std::pow(10.0, field.width - field.decimals - 1);
-            if (!(std::fabs(number) < limit)) {
-                setError(error, QStringLiteral("The value %1 does not fit the field %2.")
-                                    .arg(values[i], QString::fromLatin1(field.name)));
-                return false;
-            }
-            written = DBFWriteDoubleAttribute(handle.get(), record, i, number);
+            written =
+                DBFWriteDoubleAttribute(handle.get(), record, i, text::numberPrefix(values[i]));
         } else {
             const QByteArray bytes = storedText(values[i], field.width);
             written = DBFWriteStringAttribute(handle.get(), record, i, bytes.constData());

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void pathWithBlanksSplitIntoArguments();
+    void folderNamedInOtherCase();
     void withoutDisplay_data();
     void withoutDisplay();
 };
@@ -86,6 +87,23 @@ void TestLmwPrint::pathWithBlanksSplitIntoArguments()
     const QStringList split = fixture.formatPath(1).split(QLatin1Char(' '));
     QVERIFY(split.size() > 1);
     const LabelFixture::Run run = LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), split,
+                                                           fixture.isolatedEnvironment());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("There is no default printer")), qPrintable(run.err));
+    QVERIFY(QFileInfo::exists(fixture.pdfPath()));
+}
+
+void TestLmwPrint::folderNamedInOtherCase()
+{
+    // The print run's command line names the data folder "data", the program
+    // folder holds "Data": the name is matched as Windows matches it.
+    LabelFixture fixture;
+    QVERIFY(fixture.isValid());
+    QString error;
+    QVERIFY(fixture.writeRecord(LabelFixture::sampleRecord(), &error));
+    QString path = fixture.formatPath(1);
+    path.replace(QStringLiteral("/Data/1.qdf"), QStringLiteral("/data/1.QDF"));
+    const LabelFixture::Run run = LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), {path},
                                                            fixture.isolatedEnvironment());
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("There is no default printer")), qPrintable(run.err));

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void quantityAsNumberText();
     void refusals_data();
     void refusals();
+    void refusedWriteKeepsTheLastRecord_data();
+    void refusedWriteKeepsTheLastRecord();
     void damagedTables_data();
     void damagedTables();
 
@@ -223,6 +225,33 @@ void TestPrintDbf::refusals()
     }
     QVERIFY(!ok);
     QVERIFY2(error.contains(message), qPrintable(error));
+}
+
+// A tag whose record mixes the new style with the last barcode is worse
+// than no tag: a refused write changes no field.
+void TestPrintDbf::refusedWriteKeepsTheLastRecord_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::newRow("too large") << "1e12";
+    // Nine digits fit, but not with the sign in front of them.
+    QTest::newRow("too large with its sign") << "-999999999";
+}
+
+void TestPrintDbf::refusedWriteKeepsTheLastRecord()
+{
+    QFETCH(QString, quantity);
+    QVERIFY(printdbf::create(path(), nullptr));
+    QVERIFY(printdbf::writeRecord(path(), record(), nullptr));
+    QStringList next = record();
+    next[printfields::PSTYLENO] = QStringLiteral("B-7710");
+    next[printfields::QTY] = quantity;
+    next[printfields::BARCODE] = QStringLiteral("771000120380");
+    QString error;
+    QVERIFY(!printdbf::writeRecord(path(), next, &error));
+    QVERIFY2(error.contains(QStringLiteral("does not fit")), qPrintable(error));
+    QStringList back;
+    QVERIFY(printdbf::readRecord(path(), &back, nullptr));
+    QCOMPARE(back, record());
 }
 
 namespace {
