@@ -42,9 +42,8 @@ QString resolvePath(const QString& base, const QString& relative)
         if (exists && part != QLatin1String(".") && part != QLatin1String("..")) {
             const QDir dir(current);
             if (!QFileInfo::exists(dir.filePath(part))) {
-                const QStringList entries =
-                    dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
+                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden |
+                                                          QDir::System | QDir::NoDotAndDotDot);
                 for (const QString& entry : entries) {
                     if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                         chosen = entry;

@@ -9,7 +9,11 @@ class QPainter;
 // the label program.
 namespace barcode {
 
-enum class Type { Ean13 = 0, UpcA = 4 };
+enum class Type
+{
+    Ean13 = 0,
+    UpcA = 4
+};
 
 // True when zint accepts the data for the type (EAN-13: 12 digits, UPC-A:
 // 11 digits; zint adds the check digit).

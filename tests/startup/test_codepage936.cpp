@@ -28,7 +28,10 @@ void TestCodePage936::roundTrip()
 void TestCodePage936::badBytesDoNotStop()
 {
     bool ok = true;
-    const QString text = platform::fromCodePage936(QByteArray("a\xff" "b\xb8", 4), &ok);
+    const QString text = platform::fromCodePage936(QByteArray("a\xff"
+                                                              "b\xb8",
+                                                              4),
+                                                   &ok);
     QVERIFY(!ok);
     QVERIFY(text.startsWith(QLatin1Char('a')));
     QVERIFY(text.contains(QLatin1Char('b')));
