@@ -65,17 +65,13 @@ int OrderDatabase::openConnections()
 
 void OrderDatabase::close()
 {
-    for (auto& entry : m_statements)
-        sqlite3_finalize(entry.second);
-    m_statements.clear();
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
+    // A handle outside open() is always a counted, finished open.
+    if (m_db)
         --openCount;
-    }
+    releaseHandle();
 }
 
-bool OrderDatabase::fail(OpenError why, QString* error, const QString& detail)
+void OrderDatabase::releaseHandle()
 {
     for (auto& entry : m_statements)
         sqlite3_finalize(entry.second);
@@ -84,6 +80,11 @@ bool OrderDatabase::fail(OpenError why, QString* error, const QString& detail)
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+}
+
+bool OrderDatabase::fail(OpenError why, QString* error, const QString& detail)
+{
+    releaseHandle();
     m_openError = why;
     if (error)
         *error = describeOpenError(why, m_file, detail);

@@ -160,6 +160,7 @@ public:
 
 private:
     bool fail(OpenError why, QString* error, const QString& detail = {});
+    void releaseHandle();
     sqlite3_stmt* prepare(const char* sql, QString* error, const char* what);
     sqlite3_stmt* prepareBound(const char* sql, const QVariantList& params, QString* error,
                                const char* what);
