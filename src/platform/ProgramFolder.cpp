@@ -63,9 +63,4 @@ QString programPath(const QString& relative)
     return resolvePath(programFolder(), relative);
 }
 
-QString dataFolder()
-{
-    return programPath(QStringLiteral("Data"));
-}
-
 } // namespace platform

@@ -17,7 +17,4 @@ QString resolvePath(const QString& base, const QString& relative);
 // resolvePath against the program folder.
 QString programPath(const QString& relative);
 
-// The data folder of the program folder, whatever its case on disk.
-QString dataFolder();
-
 } // namespace platform
