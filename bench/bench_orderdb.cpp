@@ -6,10 +6,10 @@
 // collation against SQLite's NOCASE on the same 100,000 keys.
 //
 //   bench_orderdb [--benchmark_filter=...]    (TOLVANE_BENCH_DIR: where the file goes)
+#include "core/NumberPrefix.h"
 #include "orders/db/ConnectionString.h"
 #include "orders/db/DatabaseMaker.h"
 #include "orders/db/OrderDatabase.h"
-#include "startup/NumberPrefix.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,14 +42,14 @@ QString styleNo(int i)
 void numberPrefixFunction(sqlite3_context* context, int, sqlite3_value** argv)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    sqlite3_result_double(context, text::numberPrefix(QString::fromUtf8(text)));
+    sqlite3_result_double(context, core::numberPrefix(QString::fromUtf8(text)));
 }
 
 struct Bench
 {
     std::unique_ptr<QTemporaryDir> dir;
     QString connStr;
-    std::unique_ptr<orderdb::OrderDatabase> db;
+    std::unique_ptr<orders::db::OrderDatabase> db;
     int nextOrder = 0;
 
     static Bench& get()
@@ -65,15 +65,15 @@ struct Bench
             (where.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(where)) +
             QStringLiteral("/orderdb-bench-XXXXXX"));
         const QString file = dir->path() + QStringLiteral("/bresk.db");
-        connStr = orderdb::buildConnectionString(file, QStringLiteral("k7pq2wm4vz8xhe1ny"));
+        connStr = orders::db::buildConnectionString(file, QStringLiteral("k7pq2wm4vz8xhe1ny"));
         QString error;
-        if (!orderdb::createDatabase(file, QStringLiteral("k7pq2wm4vz8xhe1ny"),
-                                     QStringLiteral(TOLVANE_SCHEMA_DIR), orderdb::Seed::None,
-                                     &error)) {
+        if (!orders::db::createDatabase(file, QStringLiteral("k7pq2wm4vz8xhe1ny"),
+                                        QStringLiteral(TOLVANE_SCHEMA_DIR), orders::db::Seed::None,
+                                        &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             std::abort();
         }
-        db = std::make_unique<orderdb::OrderDatabase>();
+        db = std::make_unique<orders::db::OrderDatabase>();
         if (!db->open(connStr, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             std::abort();
@@ -139,7 +139,7 @@ struct Bench
                      "INSERT INTO KeysNocase SELECT RecNo, SampleNo FROM Main;"
                      "COMMIT",
                      nullptr, nullptr, nullptr);
-        orderdb::Rows rows;
+        orders::db::Rows rows;
         QString error;
         db->select("SELECT (SELECT count(*) FROM Main), (SELECT count(*) FROM StySize)", {}, &rows,
                    &error, "count");
@@ -157,11 +157,11 @@ int randomSample(std::mt19937& random)
 void BM_LayerLookup(benchmark::State& state)
 {
     auto& bench = Bench::get();
-    const auto order = orderdb::SizeOrder(state.range(0));
+    const auto order = orders::db::SizeOrder(state.range(0));
     std::mt19937 random(1);
-    orderdb::Rows main;
-    orderdb::Rows colors;
-    orderdb::Rows sizes;
+    orders::db::Rows main;
+    orders::db::Rows colors;
+    orders::db::Rows sizes;
     QString error;
     for (auto _ : state) {
         bench.db->mainBySampleNo(sampleNo(randomSample(random)).toLower(), &main, &error);
@@ -176,10 +176,10 @@ void BM_LayerLookup(benchmark::State& state)
 }
 BENCHMARK(BM_LayerLookup)
     ->ArgName("order")
-    ->Arg(int(orderdb::SizeOrder::TextAscending))
-    ->Arg(int(orderdb::SizeOrder::NumberAscending))
-    ->Arg(int(orderdb::SizeOrder::TextDescending))
-    ->Arg(int(orderdb::SizeOrder::NumberDescending));
+    ->Arg(int(orders::db::SizeOrder::TextAscending))
+    ->Arg(int(orders::db::SizeOrder::NumberAscending))
+    ->Arg(int(orders::db::SizeOrder::TextDescending))
+    ->Arg(int(orders::db::SizeOrder::NumberDescending));
 
 struct RawStatement
 {
@@ -234,13 +234,14 @@ void BM_LayerSave(benchmark::State& state)
     auto& bench = Bench::get();
     auto& db = *bench.db;
     QString error;
-    orderdb::Rows rows;
+    orders::db::Rows rows;
     for (auto _ : state) {
         const int n = bench.nextOrder++;
-        orderdb::MainRecord record{QStringLiteral("NEW%1").arg(n), QStringLiteral("NST%1").arg(n),
-                                   QStringLiteral("衬衫"),         QStringLiteral("99.00"),
-                                   QStringLiteral("面料:棉"),      QStringLiteral("普通吊牌"),
-                                   QStringLiteral("中国"),         QStringLiteral("0000")};
+        orders::db::MainRecord record{
+            QStringLiteral("NEW%1").arg(n), QStringLiteral("NST%1").arg(n),
+            QStringLiteral("衬衫"),         QStringLiteral("99.00"),
+            QStringLiteral("面料:棉"),      QStringLiteral("普通吊牌"),
+            QStringLiteral("中国"),         QStringLiteral("0000")};
         db.mainBySampleNo(record.SampleNo, &rows, &error);
         if (!db.insertMain(record, nullptr, &error))
             state.SkipWithError(qPrintable(error));

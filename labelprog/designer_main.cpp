@@ -1,9 +1,10 @@
 // LMW.EXE FORMATFILE: the tag format designer.
 
-#include "core/CommandLine.h"
-#include "core/FailureReport.h"
-#include "core/FontSubstitutes.h"
 #include "designer/DesignerWindow.h"
+#include "desktop/Dialogs.h"
+#include "desktop/FontSubstitution.h"
+#include "engine/CommandLine.h"
+#include "engine/FailureReport.h"
 
 #include <QApplication>
 
@@ -17,7 +18,8 @@ int main(int argc, char* argv[])
     // The window class (WM_CLASS) comes from the application name: the print
     // run finds the designer by it and by the title.
     QApplication::setApplicationName(QStringLiteral("MDIframe"));
-    labelprog::installFontSubstitutes();
+    desktop::installDialogs();
+    desktop::substituteFonts();
     const QString title = QStringLiteral("Label Matrix");
 
     if (!offscreenWanted && QGuiApplication::platformName() == QLatin1String("offscreen")) {

@@ -1,10 +1,11 @@
 // LMWPRINT.EXE FORMATFILE: prints one tag of the format with the print record
 // beside it on the CUPS default printer, which the default copy count repeats.
 
-#include "core/CommandLine.h"
-#include "core/FailureReport.h"
-#include "core/FontSubstitutes.h"
-#include "core/PrintJob.h"
+#include "desktop/Dialogs.h"
+#include "desktop/FontSubstitution.h"
+#include "engine/CommandLine.h"
+#include "engine/FailureReport.h"
+#include "engine/PrintJob.h"
 
 #include <QApplication>
 
@@ -15,7 +16,8 @@ int main(int argc, char* argv[])
     labelprog::chooseHeadlessPlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LMWPRINT"));
-    labelprog::installFontSubstitutes();
+    desktop::installDialogs();
+    desktop::substituteFonts();
     const QString title = QStringLiteral("LMWPRINT");
 
     const QString formatPath = labelprog::formatPathFromArguments(QApplication::arguments());

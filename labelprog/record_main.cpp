@@ -2,8 +2,8 @@
 // record by field name, for trying the label program without the main
 // program. "\n" in a value is a line break (CR LF, as the print record keeps).
 
+#include "core/PrintFields.h"
 #include "tagprint/PrintDbf.h"
-#include "tagprint/PrintFields.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,13 +24,13 @@ int main(int argc, char* argv[])
     }
     const QString table = args.takeFirst();
     QStringList values;
-    for (int i = 0; i < printfields::Count; ++i) {
+    for (int i = 0; i < core::printfields::Count; ++i) {
         values.append(QString());
     }
     for (const QString& arg : args) {
         const qsizetype eq = arg.indexOf(QLatin1Char('='));
         const int position =
-            eq > 0 ? printfields::positionOf(arg.left(eq).toLatin1().constData()) : -1;
+            eq > 0 ? core::printfields::positionOf(arg.left(eq).toLatin1().constData()) : -1;
         if (position < 0) {
             std::fprintf(stderr, "Not a FIELD=VALUE of the print record: %s\n", qPrintable(arg));
             return 2;
@@ -38,11 +38,11 @@ int main(int argc, char* argv[])
         values[position] = arg.mid(eq + 1).replace(QLatin1String("\\n"), QLatin1String("\r\n"));
     }
     QString error;
-    if ((create || !QFileInfo::exists(table)) && !printdbf::create(table, &error)) {
+    if ((create || !QFileInfo::exists(table)) && !tagprint::printdbf::create(table, &error)) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 1;
     }
-    if (!printdbf::writeRecord(table, values, &error)) {
+    if (!tagprint::printdbf::writeRecord(table, values, &error)) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 1;
     }

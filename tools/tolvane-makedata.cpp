@@ -4,11 +4,11 @@
 // operator's orders are never replaced.
 //
 //   tolvane-makedata --program-folder DIR --schema SCHEMADIR
-#include "startup/DbPassword.h"
+#include "core/DbPassword.h"
 
+#include "core/ProgramFolder.h"
 #include "orders/db/DatabaseMaker.h"
 #include "orders/db/NewFile.h"
-#include "platform/ProgramFolder.h"
 #include "tagprint/PrintDbf.h"
 
 #include <QCommandLineParser>
@@ -59,26 +59,26 @@ int main(int argc, char** argv)
     if (!QFileInfo(folder).isDir())
         return fail(QStringLiteral("no program folder %1").arg(folder));
 
-    const QString data = platform::resolvePath(folder, QStringLiteral("Data"));
+    const QString data = core::resolvePath(folder, QStringLiteral("Data"));
     if (!QDir().mkpath(data))
         return fail(QStringLiteral("cannot make %1").arg(data));
 
-    const QString database = platform::resolvePath(folder, QStringLiteral("Data/bresk.db"));
+    const QString database = core::resolvePath(folder, QStringLiteral("Data/bresk.db"));
     if (QFileInfo::exists(database)) {
         say(QStringLiteral("kept %1").arg(database));
     } else {
         QString password;
         QString error;
-        if (!init::readDbPassword(platform::resolvePath(folder, QStringLiteral("dbpassword")),
-                                  &password, &error))
+        if (!core::init::readDbPassword(core::resolvePath(folder, QStringLiteral("dbpassword")),
+                                        &password, &error))
             return fail(error);
-        if (!orderdb::createDatabase(database, password, schema, orderdb::Seed::StartingRows,
-                                     &error))
+        if (!orders::db::createDatabase(database, password, schema, orders::db::Seed::StartingRows,
+                                        &error))
             return fail(error);
         say(QStringLiteral("made %1").arg(database));
     }
 
-    const QString table = platform::resolvePath(folder, QStringLiteral("Data/print.dbf"));
+    const QString table = core::resolvePath(folder, QStringLiteral("Data/print.dbf"));
     if (QFileInfo::exists(table)) {
         say(QStringLiteral("kept %1").arg(table));
     } else {
@@ -90,8 +90,8 @@ int main(int argc, char** argv)
             return fail(
                 QStringLiteral("cannot make a file in %1: %2").arg(data, part.errorString()));
         part.close();
-        if (!printdbf::create(part.fileName(), &error) ||
-            !orderdb::placeNewFile(part.fileName(), table, &error))
+        if (!tagprint::printdbf::create(part.fileName(), &error) ||
+            !orders::db::placeNewFile(part.fileName(), table, &error))
             return fail(error);
         say(QStringLiteral("made %1").arg(table));
     }

@@ -8,11 +8,11 @@
 //
 // Rows go to standard output, tab-separated under a header line; NULL
 // prints as \N. Stops at the first failing statement (exit status 1).
-#include "startup/DbPassword.h"
+#include "core/DbPassword.h"
 
+#include "core/ProgramFolder.h"
 #include "orders/db/ConnectionString.h"
 #include "orders/db/OrderDatabase.h"
-#include "platform/ProgramFolder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -72,12 +72,12 @@ int main(int argc, char** argv)
     const QString folder = QFileInfo(parser.value(folderOption)).absoluteFilePath();
     QString password;
     QString error;
-    if (!init::readDbPassword(platform::resolvePath(folder, QStringLiteral("dbpassword")),
-                              &password, &error))
+    if (!core::init::readDbPassword(core::resolvePath(folder, QStringLiteral("dbpassword")),
+                                    &password, &error))
         return fail(error);
-    orderdb::OrderDatabase db;
-    if (!db.open(orderdb::buildConnectionString(
-                     platform::resolvePath(folder, QStringLiteral("Data/bresk.db")), password),
+    orders::db::OrderDatabase db;
+    if (!db.open(orders::db::buildConnectionString(
+                     core::resolvePath(folder, QStringLiteral("Data/bresk.db")), password),
                  &error))
         return fail(error);
 

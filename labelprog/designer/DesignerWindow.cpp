@@ -1,9 +1,9 @@
 #include "designer/DesignerWindow.h"
 
-#include "core/FormatParser.h"
-#include "core/PrintRecordSource.h"
+#include "core/MessageBoxService.h"
 #include "designer/TagPreview.h"
-#include "platform/MessageBoxService.h"
+#include "engine/FormatParser.h"
+#include "engine/PrintRecordSource.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -124,10 +124,11 @@ void DesignerWindow::reloadRecord()
 {
     QStringList values;
     QString error;
-    if (printrecord::read(m_path, &values, &error)) {
-        m_recordNote = QStringLiteral("Preview from %1").arg(printrecord::tablePathFor(m_path));
+    if (labelprog::printrecord::read(m_path, &values, &error)) {
+        m_recordNote =
+            QStringLiteral("Preview from %1").arg(labelprog::printrecord::tablePathFor(m_path));
     } else {
-        values = printrecord::fieldNames();
+        values = labelprog::printrecord::fieldNames();
         m_recordNote = QStringLiteral("No print record (%1); fields shown by name.").arg(error);
     }
     m_preview->setValues(values);
@@ -160,19 +161,18 @@ void DesignerWindow::showStatus()
 void DesignerWindow::onSave()
 {
     if (!m_formatFault.isEmpty()) {
-        const platform::MsgAnswer answer = platform::msgBox(
+        const core::MsgAnswer answer = core::msgBox(
             QStringLiteral("%1\n\nThe label program will refuse this format until the fault is "
                            "mended. Save it anyway?")
                 .arg(m_formatFault),
-            WindowTitle, platform::MsgButtons::YesNo, platform::MsgIcon::Warning, this);
-        if (answer != platform::MsgAnswer::Yes) {
+            WindowTitle, core::MsgButtons::YesNo, core::MsgIcon::Warning, this);
+        if (answer != core::MsgAnswer::Yes) {
             return;
         }
     }
     QString error;
     if (!save(&error)) {
-        platform::msgBox(error, WindowTitle, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                         this);
+        core::msgBox(error, WindowTitle, core::MsgButtons::Ok, core::MsgIcon::Critical, this);
     }
 }
 
@@ -181,19 +181,18 @@ bool DesignerWindow::settleUnsavedChanges()
     if (!isModified()) {
         return true;
     }
-    const platform::MsgAnswer answer =
-        platform::msgBox(QStringLiteral("Save the changes to %1?").arg(m_path), WindowTitle,
-                         platform::MsgButtons::YesNoCancel, platform::MsgIcon::Question, this);
-    if (answer == platform::MsgAnswer::No) {
+    const core::MsgAnswer answer =
+        core::msgBox(QStringLiteral("Save the changes to %1?").arg(m_path), WindowTitle,
+                     core::MsgButtons::YesNoCancel, core::MsgIcon::Question, this);
+    if (answer == core::MsgAnswer::No) {
         return true;
     }
-    if (answer != platform::MsgAnswer::Yes) {
+    if (answer != core::MsgAnswer::Yes) {
         return false;
     }
     QString error;
     if (!save(&error)) {
-        platform::msgBox(error, WindowTitle, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
-                         this);
+        core::msgBox(error, WindowTitle, core::MsgButtons::Ok, core::MsgIcon::Critical, this);
         return false;
     }
     return true;

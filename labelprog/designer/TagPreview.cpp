@@ -1,6 +1,6 @@
 #include "designer/TagPreview.h"
 
-#include "core/TagRenderer.h"
+#include "engine/TagRenderer.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TagFormat.h"
+#include "engine/TagFormat.h"
 
 #include <QStringList>
 #include <QWidget>

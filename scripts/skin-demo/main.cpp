@@ -3,7 +3,7 @@
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
 #include "skin/XPButton.h"
-#include "startup/frmAbout.h"
+#include "windows/frmAbout.h"
 
 #include <QApplication>
 #include <QFont>
@@ -22,24 +22,24 @@ int main(int argc, char* argv[])
     main.setFixedSize(776, 428);
     skin::setWhiteBack(&main);
     main.move(20, 20);
-    new SkinnedForm(&main);
+    new skin::SkinnedForm(&main);
 
     const QStringList captions = {QStringLiteral("确认"), QStringLiteral("新增"),
                                   QStringLiteral("保存"), QStringLiteral("删除")};
-    QList<XPButton*> row;
+    QList<skin::XPButton*> row;
     for (int i = 0; i < 4; ++i) {
-        auto* b = new XPButton(captions.at(i), &main);
+        auto* b = new skin::XPButton(captions.at(i), &main);
         b->setFont(song);
         b->setGeometry(60 + i * 100, 80, 81, 25);
         row << b;
     }
-    auto* loss = new XPButton(QStringLiteral("打印数量  \r\n   加损"), &main);
+    auto* loss = new skin::XPButton(QStringLiteral("打印数量  \r\n   加损"), &main);
     loss->setFont(song);
     loss->setGeometry(16, 352, 81, 33);
-    auto* wide = new XPButton(QStringLiteral("SIZE维护"), &main);
+    auto* wide = new skin::XPButton(QStringLiteral("SIZE维护"), &main);
     wide->setFont(song);
     wide->setGeometry(460, 80, 120, 40);
-    auto* narrow = new XPButton(QStringLiteral("…"), &main);
+    auto* narrow = new skin::XPButton(QStringLiteral("…"), &main);
     narrow->setFont(song);
     narrow->setGeometry(600, 80, 9, 17);
     auto* label = new QLabel(QStringLiteral("normal / hover / pressed / disabled"), &main);
@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
         row.at(2)->PrintB(3);
         row.at(3)->setEnabled(false);
         // The close image of the about window with its hover picture up.
-        QWidget* close = SkinnedForm::of(&about)->Imclose();
+        QWidget* close = skin::SkinnedForm::of(&about)->Imclose();
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), close->mapToGlobal(QPointF(5, 5)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(close, &move);

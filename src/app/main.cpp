@@ -1,13 +1,16 @@
-#include "startup/init.h"
+#include "app/init.h"
+#include "core/ProgramState.h"
+#include "desktop/Dialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     // The X11 class of our windows; set before the first window shows.
-    QApplication::setApplicationName(QStringLiteral("tolvane"));
-    if (!init::Main()) {
+    QApplication::setApplicationName(core::init::programTitle());
+    desktop::installDialogs();
+    if (!app::init::Main()) {
         return 1; // the start-up ended the program and has said why
     }
     return QApplication::exec();

@@ -1,6 +1,6 @@
 #include "orders/MeasureFlags.h"
 
-namespace flags {
+namespace orders::flags {
 
 namespace {
 
@@ -46,4 +46,4 @@ QString popupText(const Ticks& t, const Measurements& m)
     return text;
 }
 
-} // namespace flags
+} // namespace orders::flags

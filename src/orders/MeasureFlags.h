@@ -4,7 +4,7 @@
 
 // The order's measurement flags: four "0"/"1" characters for body length,
 // chest, hip and weight, in that order.
-namespace flags {
+namespace orders::flags {
 
 inline const QString NoMeasurements = QStringLiteral("0000");
 
@@ -35,4 +35,4 @@ struct Measurements
 // ticked.
 QString popupText(const Ticks& ticks, const Measurements& m);
 
-} // namespace flags
+} // namespace orders::flags

@@ -8,37 +8,37 @@ namespace orders {
 
 namespace {
 
-using orderdb::trimBlanks;
+using orders::db::trimBlanks;
 
-orderdb::MainRecord mainRecord(const OrderTexts& o)
+orders::db::MainRecord mainRecord(const OrderTexts& o)
 {
     return {o.SampleNo, o.StyleNo, o.StyleName, o.Price, o.Qua, o.PrtStyle, o.chandi, o.SXT};
 }
 
-bool readStoredStyle(orderdb::OrderDatabase& db, const QString& styleKey, StoredStyle* stored,
+bool readStoredStyle(orders::db::OrderDatabase& db, const QString& styleKey, StoredStyle* stored,
                      QString* dbError)
 {
-    orderdb::Rows colors;
+    orders::db::Rows colors;
     if (!db.colorsOfStyle(styleKey, &colors, dbError))
         return false;
-    for (const orderdb::Row& row : std::as_const(colors))
+    for (const orders::db::Row& row : std::as_const(colors))
         stored->colors.append({row.recNo(), row.text(2)});
 
     // Every row of the style, also one whose colour has lost its Color row:
     // it still counts among the style's sizes.
-    orderdb::Rows sizes;
+    orders::db::Rows sizes;
     if (!db.sizesOfStyle(styleKey, &sizes, dbError))
         return false;
-    for (const orderdb::Row& row : std::as_const(sizes))
+    for (const orders::db::Row& row : std::as_const(sizes))
         stored->quantities.append({row.text(2), row.text(3)});
     return true;
 }
 
 // The first stored row of a (colour, size), or 0.
-bool quantityRecNo(orderdb::OrderDatabase& db, const QString& style, const QString& color,
+bool quantityRecNo(orders::db::OrderDatabase& db, const QString& style, const QString& color,
                    const QString& size, qint64* recNo, QString* dbError)
 {
-    orderdb::Rows rows;
+    orders::db::Rows rows;
     if (!db.sizeRow(style, color, size, &rows, dbError))
         return false;
     *recNo = rows.isEmpty() ? 0 : rows.first().recNo();
@@ -60,14 +60,14 @@ QString quantityExistsQuestion(const QString& styleNo, const QString& colorNo,
            QStringLiteral("已经存在，是否修改");
 }
 
-bool saveOrderRows(orderdb::OrderDatabase& db, const OrderTexts& order, const GridTexts& grid,
+bool saveOrderRows(orders::db::OrderDatabase& db, const OrderTexts& order, const GridTexts& grid,
                    const SaveQuestion& ask, QString* error)
 {
     const QString sample = trimBlanks(order.SampleNo);
     const QString style = trimBlanks(order.StyleNo);
     QString dbError;
 
-    orderdb::Rows mains;
+    orders::db::Rows mains;
     StoredStyle stored;
     if (!db.mainBySampleNo(sample, &mains, &dbError) ||
         !readStoredStyle(db, style, &stored, &dbError)) {
@@ -122,7 +122,7 @@ bool saveOrderRows(orderdb::OrderDatabase& db, const OrderTexts& order, const Gr
     return true;
 }
 
-bool deleteOrderRows(orderdb::OrderDatabase& db, const QString& sampleNo, const QString& styleNo,
+bool deleteOrderRows(orders::db::OrderDatabase& db, const QString& sampleNo, const QString& styleNo,
                      QString* error)
 {
     const QString sample = trimBlanks(sampleNo);

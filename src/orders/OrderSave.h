@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace orderdb {
+namespace orders::db {
 class OrderDatabase;
 }
 
@@ -39,13 +39,13 @@ QString quantityExistsQuestion(const QString& styleNo, const QString& colorNo,
 // a number typed with blanks around it updates its order instead of adding
 // a second one. The first refused write stops the save; what came before
 // stays written. False with the operator's message in `error`.
-bool saveOrderRows(orderdb::OrderDatabase& db, const OrderTexts& order, const GridTexts& grid,
+bool saveOrderRows(orders::db::OrderDatabase& db, const OrderTexts& order, const GridTexts& grid,
                    const SaveQuestion& ask, QString* error);
 
 // Deletes the first order of the sample, then every colour and quantity of
 // the style, whether or not the sample was found. Stops at the first refused
 // delete. False with the operator's message in `error`.
-bool deleteOrderRows(orderdb::OrderDatabase& db, const QString& sampleNo, const QString& styleNo,
+bool deleteOrderRows(orders::db::OrderDatabase& db, const QString& sampleNo, const QString& styleNo,
                      QString* error);
 
 } // namespace orders

@@ -1,6 +1,6 @@
 #include "orders/PriceFormat.h"
 
-#include "startup/NumberPrefix.h"
+#include "core/NumberPrefix.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,7 +10,7 @@ namespace orders {
 
 QString formatPrice(const QString& price)
 {
-    const double whole = std::trunc(text::numberPrefix(price));
+    const double whole = std::trunc(core::numberPrefix(price));
     if (!(whole >= double(std::numeric_limits<std::int32_t>::min()) &&
           whole <= double(std::numeric_limits<std::int32_t>::max())))
         return price;

@@ -1,23 +1,23 @@
 #include "orders/QuantityGrid.h"
 
-#include "startup/NumberPrefix.h"
-#include "startup/ProgramState.h"
+#include "core/NumberPrefix.h"
+#include "core/ProgramState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace grid {
+namespace orders::grid {
 
 Extents currentExtents()
 {
-    const init::ProgramState& s = init::state();
+    const core::init::ProgramState& s = core::init::state();
     return {s.SizeMax, s.ColorMax, s.SizeOld, s.ColorOld};
 }
 
 void storeExtents(const Extents& e)
 {
-    init::ProgramState& s = init::state();
+    core::init::ProgramState& s = core::init::state();
     s.SizeMax = e.sizeMax;
     s.ColorMax = e.colorMax;
     s.SizeOld = static_cast<std::int16_t>(e.sizeOld);
@@ -92,10 +92,10 @@ std::int32_t total(const Extents& e, const QuantityTexts& cells)
     double sum = 0;
     for (int c = 0; c <= lastColumn; ++c) {
         for (int r = 0; r <= lastRow; ++r) {
-            sum = std::clamp(roundHalfEven(sum + text::numberPrefix(cells[r][c])), low, high);
+            sum = std::clamp(roundHalfEven(sum + core::numberPrefix(cells[r][c])), low, high);
         }
     }
     return static_cast<std::int32_t>(sum);
 }
 
-} // namespace grid
+} // namespace orders::grid

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The rules of the size x colour quantity grid, apart from its text boxes.
-namespace grid {
+namespace orders::grid {
 
 constexpr int SizeColumns = 6;
 constexpr int ColorRows = 7;
@@ -56,4 +56,4 @@ std::int32_t total(const Extents& e, const QuantityTexts& cells);
 // Round half to even, as the totals and the copy counts round.
 double roundHalfEven(double value);
 
-} // namespace grid
+} // namespace orders::grid

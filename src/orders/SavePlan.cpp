@@ -1,7 +1,7 @@
 #include "orders/SavePlan.h"
 
+#include "core/NumberPrefix.h"
 #include "orders/db/KeyText.h"
-#include "startup/NumberPrefix.h"
 
 #include <algorithm>
 
@@ -12,15 +12,15 @@ namespace {
 bool containsKey(const QStringList& keys, const QString& key)
 {
     return std::any_of(keys.cbegin(), keys.cend(),
-                       [&](const QString& k) { return orderdb::sameKey(k, key); });
+                       [&](const QString& k) { return orders::db::sameKey(k, key); });
 }
 
 QStringList filled(const QStringList& texts)
 {
     QStringList out;
     for (const QString& t : texts) {
-        if (!orderdb::trimBlanks(t).isEmpty())
-            out.append(orderdb::trimBlanks(t));
+        if (!orders::db::trimBlanks(t).isEmpty())
+            out.append(orders::db::trimBlanks(t));
     }
     return out;
 }
@@ -36,7 +36,7 @@ QString cellText(const GridTexts& grid, int row, int column)
 
 double cellQuantity(const QString& cell)
 {
-    return text::numberPrefix(orderdb::trimBlanks(cell));
+    return core::numberPrefix(orders::db::trimBlanks(cell));
 }
 
 QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredStyle& stored)
@@ -49,24 +49,26 @@ QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredSty
 
     for (int r = 0; r < grid.colors.size(); ++r) {
         const QString& color = grid.colors.at(r);
-        const QString colorKey = orderdb::trimBlanks(color);
+        const QString colorKey = orders::db::trimBlanks(color);
         if (colorKey.isEmpty())
             continue;
         const bool colorKnown =
-            std::any_of(colors.cbegin(), colors.cend(),
-                        [&](const StoredColor& c) { return orderdb::sameKey(c.color, colorKey); });
+            std::any_of(colors.cbegin(), colors.cend(), [&](const StoredColor& c) {
+                return orders::db::sameKey(c.color, colorKey);
+            });
         if (!colorKnown) {
             steps.append({SaveStep::Kind::AddColor, r, -1, color});
             colors.append({0, colorKey});
         }
         for (int c = 0; c < grid.sizes.size(); ++c) {
             const QString& size = grid.sizes.at(c);
-            const QString sizeKey = orderdb::trimBlanks(size);
+            const QString sizeKey = orders::db::trimBlanks(size);
             if (sizeKey.isEmpty())
                 continue;
             const bool known =
                 std::any_of(quantities.cbegin(), quantities.cend(), [&](const StoredQuantity& q) {
-                    return orderdb::sameKey(q.color, colorKey) && orderdb::sameKey(q.size, sizeKey);
+                    return orders::db::sameKey(q.color, colorKey) &&
+                           orders::db::sameKey(q.size, sizeKey);
                 });
             SaveStep step{known ? SaveStep::Kind::AskQuantity : SaveStep::Kind::AddQuantity,
                           r,
@@ -91,7 +93,7 @@ QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredSty
             step.recNo = c.recNo;
             steps.append(step);
             quantities.removeIf(
-                [&](const StoredQuantity& q) { return orderdb::sameKey(q.color, c.color); });
+                [&](const StoredQuantity& q) { return orders::db::sameKey(q.color, c.color); });
         }
     }
 

@@ -39,7 +39,7 @@ bool CurrentPrinter::selectByName(const QString& name)
 void CurrentPrinter::selectDefault()
 {
     *this = CurrentPrinter();
-    const QString name = print::GetDefaultPrinter();
+    const QString name = printers::print::GetDefaultPrinter();
     if (!name.isEmpty())
         selectByName(name);
 }

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace print {
+namespace printers::print {
 
 namespace {
 
@@ -75,4 +75,4 @@ QString GetPrinterList()
     return names.join(QLatin1Char(';'));
 }
 
-} // namespace print
+} // namespace printers::print

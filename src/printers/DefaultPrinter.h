@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The default printer, kept in the user's profile entries.
-namespace print {
+namespace printers::print {
 
 // The n-th field of text between delimiters (n of 1 or less: the first); ""
 // when the text has fewer fields.
@@ -18,4 +18,4 @@ bool SetDefaultPrinter(const QString& name);
 // The installed printers' names joined by ";", or "".
 QString GetPrinterList();
 
-} // namespace print
+} // namespace printers::print

@@ -1,9 +1,9 @@
 #include "printers/PaperForms.h"
 
-#include "platform/MessageBoxService.h"
+#include "core/MessageBoxService.h"
+#include "core/ProgramState.h"
 #include "printers/CurrentPrinter.h"
 #include "printers/SpoolerTexts.h"
-#include "startup/ProgramState.h"
 
 using printers::DevMode;
 using printers::FormInfo1;
@@ -11,7 +11,7 @@ using printers::PrinterAccess;
 using printers::PrinterHandle;
 using printers::Spooler;
 
-namespace prn1 {
+namespace printers::prn1 {
 
 std::int16_t SelectForm(QString& formName, QWidget* window)
 {
@@ -26,7 +26,7 @@ std::int16_t SelectForm(QString& formName, QWidget* window)
     sp.documentProperties(h.get(), name, &buffer, nullptr, window);
 
     std::int16_t result = 1;
-    init::ProgramState& program = init::state();
+    core::init::ProgramState& program = core::init::state();
     if (!program.CustomFormName.isEmpty()) {
         const SizeL size{program.CustomFormWidth, program.CustomFormHeight};
         QString found;
@@ -76,13 +76,13 @@ QString AddCustomForm(Spooler::Handle handle, SizeL size, const QString& name)
         return name;
     const std::int32_t code = sp.lastError();
     if (code == printers::spoolerror::AccessDenied)
-        platform::msgBox(QStringLiteral("You do not have permissions to add a form to ") +
-                             printers::currentPrinter().DeviceName,
-                         QStringLiteral("Access Denied!"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Warning);
+        core::msgBox(QStringLiteral("You do not have permissions to add a form to ") +
+                         printers::currentPrinter().DeviceName,
+                     QStringLiteral("Access Denied!"), core::MsgButtons::Ok,
+                     core::MsgIcon::Warning);
     else
-        platform::msgBox(QStringLiteral("Error: ") + QString::number(code),
-                         QStringLiteral("Error Adding Form"));
+        core::msgBox(QStringLiteral("Error: ") + QString::number(code),
+                     QStringLiteral("Error Adding Form"));
     return QStringLiteral("none");
 }
 
@@ -107,13 +107,12 @@ void PrintTestPages()
         name, {{QStringLiteral("Top of Page 1.")},
                {QStringLiteral("Top of Page 2. - Check the page Height (Length.)")}});
     if (!printed) {
-        platform::msgBox(QStringLiteral("测试页未能送到打印机 ") + name,
-                         QStringLiteral("打印机设置"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Warning);
+        core::msgBox(QStringLiteral("测试页未能送到打印机 ") + name, QStringLiteral("打印机设置"),
+                     core::MsgButtons::Ok, core::MsgIcon::Warning);
         return;
     }
-    platform::msgBox(QStringLiteral("Check Printer ") + name, QStringLiteral("Done!"),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Information);
+    core::msgBox(QStringLiteral("Check Printer ") + name, QStringLiteral("Done!"),
+                 core::MsgButtons::Ok, core::MsgIcon::Information);
 }
 
-} // namespace prn1
+} // namespace printers::prn1

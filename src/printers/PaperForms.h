@@ -9,7 +9,7 @@
 class QWidget;
 
 // Paper forms of the spooler and the current printer's paper.
-namespace prn1 {
+namespace printers::prn1 {
 
 struct SizeL
 {
@@ -32,4 +32,4 @@ std::int16_t PaperNumberByName(const QString& printer, const QString& port,
                                const QString& paperName);
 void PrintTestPages();
 
-} // namespace prn1
+} // namespace printers::prn1

@@ -1,6 +1,6 @@
 #include "printers/PrinterDefaults.h"
 
-#include "platform/MessageBoxService.h"
+#include "core/MessageBoxService.h"
 #include "printers/CurrentPrinter.h"
 #include "printers/Prn1State.h"
 #include "printers/Spooler.h"
@@ -14,7 +14,7 @@ using printers::PrinterHandle;
 using printers::PrinterInfo2;
 using printers::Spooler;
 
-namespace prn1 {
+namespace printers::prn1 {
 
 namespace {
 
@@ -99,10 +99,10 @@ bool LoadPrinterDevMode(const QString& name, QString& cacheName, DevMode& buffer
     PrinterHandle h(sp, name, PrinterAccess::Full);
     if (!h) {
         state().PrinterOK = false;
-        platform::msgBox(QStringLiteral("打印机") + name +
-                             QStringLiteral("不可用！请检查是否正确安装了该打印机。"),
-                         QStringLiteral("打印机设置"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Information);
+        core::msgBox(QStringLiteral("打印机") + name +
+                         QStringLiteral("不可用！请检查是否正确安装了该打印机。"),
+                     QStringLiteral("打印机设置"), core::MsgButtons::Ok,
+                     core::MsgIcon::Information);
         return false;
     }
     state().PrinterOK = true;
@@ -118,9 +118,9 @@ bool LoadPrinterDevMode(const QString& name, QString& cacheName, DevMode& buffer
     }
     if (!ok) {
         const std::int32_t code = sp.lastError();
-        platform::msgBox(QString::number(code) + printers::spoolerErrorText(code),
-                         QStringLiteral("打印机设置"), platform::MsgButtons::Ok,
-                         platform::MsgIcon::Information);
+        core::msgBox(QString::number(code) + printers::spoolerErrorText(code),
+                     QStringLiteral("打印机设置"), core::MsgButtons::Ok,
+                     core::MsgIcon::Information);
     }
     return ok;
 }
@@ -221,4 +221,4 @@ std::int32_t PrinterJobCount()
     return static_cast<std::int32_t>(info.cJobs);
 }
 
-} // namespace prn1
+} // namespace printers::prn1

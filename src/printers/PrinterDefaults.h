@@ -11,7 +11,7 @@ class QWidget;
 // Writing copies, orientation and paper into the current printer's
 // persistent defaults (every later job on it starts from them), the cached
 // settings the paper lists read, and the job count.
-namespace prn1 {
+namespace printers::prn1 {
 
 // Reads name's settings into buffer unless cacheName already names it.
 // Shows a message and returns false when the printer cannot be opened.
@@ -33,4 +33,4 @@ QString DefaultPaperText();
 // Jobs queued on the current printer; 0 when it cannot be opened.
 std::int32_t PrinterJobCount();
 
-} // namespace prn1
+} // namespace printers::prn1

@@ -10,7 +10,7 @@ using printers::PrinterAccess;
 using printers::PrinterHandle;
 using printers::PrinterInfo2;
 
-namespace prn1 {
+namespace printers::prn1 {
 
 namespace {
 
@@ -141,4 +141,4 @@ QString GetPrinterStatus(QString& statusText, QString& jobText)
     return QStringLiteral("获取打印机信息");
 }
 
-} // namespace prn1
+} // namespace printers::prn1

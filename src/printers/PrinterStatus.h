@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace prn1 {
+namespace printers::prn1 {
 
 // The state line of a printer status word, ending with CR LF.
 QString PrinterStatusText(std::uint32_t status);
@@ -21,4 +21,4 @@ QString JobEntryText(const printers::JobInfo2& job);
 // "获取打印机信息" when both texts were built, else the failure.
 QString GetPrinterStatus(QString& statusText, QString& jobText);
 
-} // namespace prn1
+} // namespace printers::prn1

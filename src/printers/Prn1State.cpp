@@ -1,6 +1,6 @@
 #include "printers/Prn1State.h"
 
-namespace prn1 {
+namespace printers::prn1 {
 
 Prn1State& state()
 {
@@ -13,4 +13,4 @@ void resetState()
     state() = Prn1State();
 }
 
-} // namespace prn1
+} // namespace printers::prn1

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace prn1 {
+namespace printers::prn1 {
 
 // The printer layer's own run-long state.
 struct Prn1State
@@ -23,4 +23,4 @@ struct Prn1State
 Prn1State& state();
 void resetState(); // tests
 
-} // namespace prn1
+} // namespace printers::prn1

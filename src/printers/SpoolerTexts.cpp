@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace prn1 {
+namespace printers::prn1 {
 
 QString trimBlanks(const QString& text)
 {
@@ -63,4 +63,4 @@ QString ByteNameToStr(const std::array<char, 32>& bytes)
     return TrimNull(joined);
 }
 
-} // namespace prn1
+} // namespace printers::prn1

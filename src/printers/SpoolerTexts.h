@@ -7,7 +7,7 @@
 
 // Texts as the spooler hands them over (a pointer to bytes of the system code
 // page, or a fixed name field) turned into program texts.
-namespace prn1 {
+namespace printers::prn1 {
 
 // A null pointer gives " "; otherwise at most 256 bytes up to the first NUL,
 // trimmed of blanks.
@@ -27,4 +27,4 @@ QString PaperFieldToStr(const QByteArray& field);
 // Leading and trailing blanks (spaces only) removed.
 QString trimBlanks(const QString& text);
 
-} // namespace prn1
+} // namespace printers::prn1

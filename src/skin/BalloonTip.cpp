@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+namespace skin {
+
 BalloonTip::BalloonTip(QWidget* target, const QString& message)
     : QLabel(message, target, Qt::ToolTip | Qt::FramelessWindowHint), m_target(target)
 {
@@ -50,3 +52,5 @@ bool BalloonTip::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+} // namespace skin

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace skin {
+
 // A balloon tooltip attached to one widget: yellow with black text, at most
 // 80 pixels wide (longer texts wrap), centred below the widget while the
 // pointer rests on it. An empty text never shows. It is a child of its
@@ -24,3 +26,5 @@ protected:
 private:
     QWidget* m_target;
 };
+
+} // namespace skin

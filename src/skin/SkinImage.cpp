@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace skin {
+
 SkinImage::SkinImage(const QPixmap& hover, const QPixmap& pressed, QWidget* parent)
     : QWidget(parent), m_hover(hover), m_pressed(pressed)
 {
@@ -81,3 +83,5 @@ void SkinImage::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+} // namespace skin

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace skin {
+
 // One of the two caption images of a skinned window (Immin, Imclose). At
 // rest it shows nothing, so the glyph painted in the frame shows through;
 // the pointer over it puts up the hover picture, any button pressed on it
@@ -49,3 +51,5 @@ private:
     QString m_tag;
     bool m_leftPressed = false;
 };
+
+} // namespace skin

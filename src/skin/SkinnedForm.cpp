@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace skin {
+
 namespace {
 
 const QColor CaptionLight(151, 169, 193);
@@ -187,3 +189,5 @@ bool SkinnedForm::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+} // namespace skin

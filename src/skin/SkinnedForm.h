@@ -10,6 +10,8 @@
 class QPushButton;
 class QWidget;
 
+namespace skin {
+
 // The skin shared by the program's own windows: no system frame; a frame,
 // title band and caption painted from the skin atlas at every resize into a
 // kept image; the outline cut to rounded corners; dragging by any free
@@ -69,3 +71,5 @@ private:
     QPoint m_dragStart;
     QPoint m_windowStart;
 };
+
+} // namespace skin

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace skin {
+
 namespace {
 
 const QColor FaceBack(0xD7, 0xD7, 0xD7);
@@ -319,3 +321,5 @@ bool XPButton::faceKeyPress(QKeyEvent* event)
     event->accept();
     return true;
 }
+
+} // namespace skin

@@ -8,6 +8,9 @@
 
 class QKeyEvent;
 class QMouseEvent;
+
+namespace skin {
+
 class XPButtonFace;
 
 // The program's self-drawn push button. Its face shows one of four state
@@ -113,3 +116,5 @@ private:
     bool m_leftDownFlag = false;
     bool m_pressedOnFace = false;
 };
+
+} // namespace skin

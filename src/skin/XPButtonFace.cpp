@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace skin {
+
 XPButtonFace::XPButtonFace(XPButton* button) : QWidget(button), m_button(button)
 {
     setObjectName(QStringLiteral("Pback"));
@@ -46,3 +48,5 @@ void XPButtonFace::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
     }
 }
+
+} // namespace skin

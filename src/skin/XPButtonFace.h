@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace skin {
+
 class XPButton;
 
 // The face of an XPButton (Pback): the surface the button paints its state
@@ -30,3 +32,5 @@ private:
     XPButton* m_button;
     QPixmap m_image;
 };
+
+} // namespace skin

@@ -1,6 +1,6 @@
 #include "tagprint/BarcodeData.h"
 
-#include "startup/NumberPrefix.h"
+#include "core/NumberPrefix.h"
 
 #include <QHash>
 
@@ -183,9 +183,9 @@ BarcodeResult changebarcode(const BarcodeInput& input)
     if (part8.isEmpty()) {
         part8 = size;
         if (s.endsWith(QLatin1Char('S'))) {
-            part8 = plainNumber(text::numberPrefix(size) + 60);
+            part8 = plainNumber(core::numberPrefix(size) + 60);
         } else if (s.endsWith(QLatin1Char('L'))) {
-            part8 = plainNumber(text::numberPrefix(size) + 40);
+            part8 = plainNumber(core::numberPrefix(size) + 40);
         }
     }
 

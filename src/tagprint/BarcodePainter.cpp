@@ -10,7 +10,7 @@
 #include <memory>
 #include <zint.h>
 
-namespace barcode {
+namespace tagprint::barcode {
 
 namespace {
 
@@ -171,4 +171,4 @@ bool paint(QPainter& painter, const QRectF& rect, Type type, const QString& data
     return true;
 }
 
-} // namespace barcode
+} // namespace tagprint::barcode

@@ -7,7 +7,7 @@ class QPainter;
 
 // Barcode drawing with zint, shared by the main window's barcode control and
 // the label program.
-namespace barcode {
+namespace tagprint::barcode {
 
 enum class Type
 {
@@ -27,4 +27,4 @@ QString withCheckDigit(Type type, const QString& data);
 bool paint(QPainter& painter, const QRectF& rect, Type type, const QString& data,
            bool humanReadable = true);
 
-} // namespace barcode
+} // namespace tagprint::barcode

@@ -1,8 +1,8 @@
 #include "tagprint/PrintDbf.h"
 
-#include "platform/CodePage936.h"
-#include "startup/NumberPrefix.h"
-#include "tagprint/PrintFields.h"
+#include "core/CodePage936.h"
+#include "core/NumberPrefix.h"
+#include "core/PrintFields.h"
 
 #include <QDate>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <shapefil.h>
 #include <strings.h>
 
-namespace printdbf {
+namespace tagprint::printdbf {
 
 namespace {
 
@@ -40,22 +40,22 @@ void stampToday(DBFHandle handle)
 // or values would land in the wrong columns.
 bool checkLayout(DBFHandle handle, const QString& path, QString* error)
 {
-    if (DBFGetFieldCount(handle) != printfields::Count) {
+    if (DBFGetFieldCount(handle) != core::printfields::Count) {
         setError(error, QStringLiteral("%1 has %2 fields, not the %3 of the print record.")
                             .arg(path)
                             .arg(DBFGetFieldCount(handle))
-                            .arg(printfields::Count));
+                            .arg(core::printfields::Count));
         return false;
     }
-    for (int i = 0; i < printfields::Count; ++i) {
+    for (int i = 0; i < core::printfields::Count; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         DBFGetFieldInfo(handle, i, name, nullptr, nullptr);
-        if (strcasecmp(name, printfields::fields[i].name) != 0) {
+        if (strcasecmp(name, core::printfields::fields[i].name) != 0) {
             setError(error, QStringLiteral("%1: field %2 is %3, expected %4.")
                                 .arg(path)
                                 .arg(i + 1)
                                 .arg(QString::fromLatin1(name),
-                                     QString::fromLatin1(printfields::fields[i].name)));
+                                     QString::fromLatin1(core::printfields::fields[i].name)));
             return false;
         }
     }
@@ -106,17 +106,17 @@ DbfPtr openTable(const QString& path, const char* access, QString* error)
 // early), cut on a character boundary to the field width.
 QByteArray storedText(const QString& value, int width)
 {
-    QByteArray bytes = platform::toCodePage936(value);
+    QByteArray bytes = core::toCodePage936(value);
     const int nul = bytes.indexOf('\0');
     if (nul >= 0) {
         bytes.truncate(nul);
     }
-    return platform::cutCodePage936(bytes, width);
+    return core::cutCodePage936(bytes, width);
 }
 
 // The table stores the number as printf's text of the field's decimals; it
 // fits when that text, sign included, is no wider than the field.
-bool fitsNumericField(const printfields::Field& field, double number)
+bool fitsNumericField(const core::printfields::Field& field, double number)
 {
     if (!std::isfinite(number)) {
         return false;
@@ -137,7 +137,7 @@ bool create(const QString& path, QString* error)
         setError(error, QStringLiteral("The print table %1 cannot be created.").arg(path));
         return false;
     }
-    for (const printfields::Field& field : printfields::fields) {
+    for (const core::printfields::Field& field : core::printfields::fields) {
         const DBFFieldType type = field.numeric ? FTDouble : FTString;
         if (DBFAddField(handle.get(), field.name, type, field.width, field.decimals) < 0) {
             setError(error, QStringLiteral("The field %1 cannot be added to %2.")
@@ -153,18 +153,18 @@ bool create(const QString& path, QString* error)
 
 bool writeRecord(const QString& path, const QStringList& values, QString* error)
 {
-    if (values.size() != printfields::Count) {
+    if (values.size() != core::printfields::Count) {
         setError(error, QStringLiteral("A print record has %1 values, not %2.")
                             .arg(values.size())
-                            .arg(printfields::Count));
+                            .arg(core::printfields::Count));
         return false;
     }
     // Every value is checked before the first field changes: the table is
     // written back when it closes, so a refusal halfway would leave a record
     // that mixes this tag with the last one.
-    for (int i = 0; i < printfields::Count; ++i) {
-        const printfields::Field& field = printfields::fields[i];
-        if (field.numeric && !fitsNumericField(field, text::numberPrefix(values[i]))) {
+    for (int i = 0; i < core::printfields::Count; ++i) {
+        const core::printfields::Field& field = core::printfields::fields[i];
+        if (field.numeric && !fitsNumericField(field, core::numberPrefix(values[i]))) {
             setError(error, QStringLiteral("The value %1 does not fit the field %2.")
                                 .arg(values[i], QString::fromLatin1(field.name)));
             return false;
@@ -176,12 +176,12 @@ bool writeRecord(const QString& path, const QStringList& values, QString* error)
     }
     // Writing at the record count adds the first record to an empty table.
     const int record = 0;
-    for (int i = 0; i < printfields::Count; ++i) {
-        const printfields::Field& field = printfields::fields[i];
+    for (int i = 0; i < core::printfields::Count; ++i) {
+        const core::printfields::Field& field = core::printfields::fields[i];
         bool written = false;
         if (field.numeric) {
             written =
-                DBFWriteDoubleAttribute(handle.get(), record, i, text::numberPrefix(values[i]));
+                DBFWriteDoubleAttribute(handle.get(), record, i, core::numberPrefix(values[i]));
         } else {
             const QByteArray bytes = storedText(values[i], field.width);
             written = DBFWriteStringAttribute(handle.get(), record, i, bytes.constData());
@@ -207,8 +207,8 @@ bool readRecord(const QString& path, QStringList* values, QString* error)
         return false;
     }
     QStringList out;
-    out.reserve(printfields::Count);
-    for (int i = 0; i < printfields::Count; ++i) {
+    out.reserve(core::printfields::Count);
+    for (int i = 0; i < core::printfields::Count; ++i) {
         if (DBFIsAttributeNULL(handle.get(), 0, i)) {
             out.append(QString());
             continue;
@@ -216,15 +216,15 @@ bool readRecord(const QString& path, QStringList* values, QString* error)
         const char* raw = DBFReadStringAttribute(handle.get(), 0, i);
         if (!raw) {
             setError(error, QStringLiteral("The field %1 of %2 cannot be read.")
-                                .arg(QString::fromLatin1(printfields::fields[i].name), path));
+                                .arg(QString::fromLatin1(core::printfields::fields[i].name), path));
             return false;
         }
         // shapelib reuses the buffer on the next read.
         const QByteArray bytes(raw);
-        if (printfields::fields[i].numeric) {
-            out.append(QString::number(text::numberPrefix(QString::fromLatin1(bytes)), 'g', 15));
+        if (core::printfields::fields[i].numeric) {
+            out.append(QString::number(core::numberPrefix(QString::fromLatin1(bytes)), 'g', 15));
         } else {
-            out.append(platform::fromCodePage936(bytes));
+            out.append(core::fromCodePage936(bytes));
         }
     }
     if (values) {
@@ -233,4 +233,4 @@ bool readRecord(const QString& path, QStringList* values, QString* error)
     return true;
 }
 
-} // namespace printdbf
+} // namespace tagprint::printdbf

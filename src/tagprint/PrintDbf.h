@@ -5,7 +5,7 @@
 
 // The dBase III print table (print.dbf): the 41 fields of printfields,
 // texts in code page 936, one record that every label job overwrites.
-namespace printdbf {
+namespace tagprint::printdbf {
 
 // Makes an empty table with the 41 fields, marked as code page 936.
 // An existing file is replaced.
@@ -20,4 +20,4 @@ bool writeRecord(const QString& path, const QStringList& values, QString* error)
 // False with a message when the file cannot be read or holds no record.
 bool readRecord(const QString& path, QStringList* values, QString* error);
 
-} // namespace printdbf
+} // namespace tagprint::printdbf

@@ -1,8 +1,8 @@
 #include "LabelFixture.h"
 
+#include "core/PrintFields.h"
 #include "support/TestPaths.h"
 #include "tagprint/PrintDbf.h"
-#include "tagprint/PrintFields.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,32 +45,33 @@ QString LabelFixture::pdfPath() const
 
 QStringList LabelFixture::sampleRecord()
 {
-    QStringList v(printfields::Count, QString());
-    v[printfields::PSTYLENO] = QStringLiteral("A-2091");
-    v[printfields::PSTYLENAME] = QStringLiteral("女式针织开衫");
-    v[printfields::PPRICE] = QStringLiteral("￥299.00");
-    v[printfields::PQUA] = QStringLiteral("面料:100%棉\r\n里料:涤纶\r\n身长:62\r\n胸围:88\r\nM");
-    v[printfields::PCOLORNO] = QStringLiteral("03");
-    v[printfields::PSIZENO] = QStringLiteral("M");
-    v[printfields::QTY] = QStringLiteral("12");
-    v[printfields::BARCODE] = QStringLiteral("209100120380");
-    v[printfields::PCHANDI] = QStringLiteral("中国");
-    v[printfields::qKey(0)] = QStringLiteral("面料");
-    v[printfields::qVal(0)] = QStringLiteral(":100%棉");
-    v[printfields::qKey(1)] = QStringLiteral("里料");
-    v[printfields::qVal(1)] = QStringLiteral(":涤纶");
-    v[printfields::sKey(0)] = QStringLiteral("身长");
-    v[printfields::sVal(0)] = QStringLiteral(":62");
-    v[printfields::sKey(1)] = QStringLiteral("胸围");
-    v[printfields::sVal(1)] = QStringLiteral(":88");
-    v[printfields::sVal(2)] = QStringLiteral(" M");
+    QStringList v(core::printfields::Count, QString());
+    v[core::printfields::PSTYLENO] = QStringLiteral("A-2091");
+    v[core::printfields::PSTYLENAME] = QStringLiteral("女式针织开衫");
+    v[core::printfields::PPRICE] = QStringLiteral("￥299.00");
+    v[core::printfields::PQUA] =
+        QStringLiteral("面料:100%棉\r\n里料:涤纶\r\n身长:62\r\n胸围:88\r\nM");
+    v[core::printfields::PCOLORNO] = QStringLiteral("03");
+    v[core::printfields::PSIZENO] = QStringLiteral("M");
+    v[core::printfields::QTY] = QStringLiteral("12");
+    v[core::printfields::BARCODE] = QStringLiteral("209100120380");
+    v[core::printfields::PCHANDI] = QStringLiteral("中国");
+    v[core::printfields::qKey(0)] = QStringLiteral("面料");
+    v[core::printfields::qVal(0)] = QStringLiteral(":100%棉");
+    v[core::printfields::qKey(1)] = QStringLiteral("里料");
+    v[core::printfields::qVal(1)] = QStringLiteral(":涤纶");
+    v[core::printfields::sKey(0)] = QStringLiteral("身长");
+    v[core::printfields::sVal(0)] = QStringLiteral(":62");
+    v[core::printfields::sKey(1)] = QStringLiteral("胸围");
+    v[core::printfields::sVal(1)] = QStringLiteral(":88");
+    v[core::printfields::sVal(2)] = QStringLiteral(" M");
     return v;
 }
 
 bool LabelFixture::writeRecord(const QStringList& values, QString* error) const
 {
-    return printdbf::create(tablePath(), error) &&
-           printdbf::writeRecord(tablePath(), values, error);
+    return tagprint::printdbf::create(tablePath(), error) &&
+           tagprint::printdbf::writeRecord(tablePath(), values, error);
 }
 
 bool LabelFixture::writeFile(const QString& name, const QByteArray& bytes) const

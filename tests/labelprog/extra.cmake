@@ -1,8 +1,6 @@
-# The label program's tests link its own library beside the subsystems, and
-# run its executables, which must be built first.
+# The label program's tests run its executables, which must be built first.
 foreach(test_source IN LISTS tests)
     get_filename_component(name ${test_source} NAME_WE)
-    target_link_libraries(${sub}_${name} PRIVATE tolvane_labelprog)
     add_dependencies(${sub}_${name} labelprog_print labelprog_designer)
 endforeach()
 
@@ -14,4 +12,9 @@ if(TOLVANE_ASAN)
         set_property(TEST ${sub}_${name} APPEND PROPERTY ENVIRONMENT
             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt")
     endforeach()
+endif()
+
+# The designer's window test looks for the designer on the X server itself.
+if(TARGET labelprog_test_designerx11)
+    target_link_libraries(labelprog_test_designerx11 PRIVATE X11::X11)
 endif()

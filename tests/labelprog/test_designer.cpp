@@ -1,8 +1,8 @@
 #include "LabelFixture.h"
 
-#include "core/FormatParser.h"
 #include "designer/DesignerWindow.h"
 #include "designer/TagPreview.h"
+#include "engine/FormatParser.h"
 #include "support/ScriptedMessageBoxes.h"
 
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QTextCursor>
 
+using core::MsgAnswer;
 using labelprog::DesignerWindow;
-using platform::MsgAnswer;
 
 class TestDesigner : public QObject
 {

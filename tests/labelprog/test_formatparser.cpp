@@ -1,7 +1,7 @@
-#include "core/FormatParser.h"
+#include "core/PrintFields.h"
 #include "designer/DesignerWindow.h"
+#include "engine/FormatParser.h"
 #include "support/TestPaths.h"
-#include "tagprint/PrintFields.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,8 +86,8 @@ void TestFormatParser::everyStatement()
     QCOMPARE(price.font.family, QStringLiteral("WenQuanYi Micro Hei"));
     QCOMPARE(price.font.sizePt, 10.5);
     QVERIFY(price.font.bold && price.font.italic);
-    QStringList values(printfields::Count, QString());
-    values[printfields::PPRICE] = QStringLiteral("￥9.90");
+    QStringList values(core::printfields::Count, QString());
+    values[core::printfields::PPRICE] = QStringLiteral("￥9.90");
     QCOMPARE(price.text.expand(values), QStringLiteral("价 ￥9.90 {x}\n第二行 \"q\""));
 
     const auto& word = std::get<TextItem>(format.items[1]);

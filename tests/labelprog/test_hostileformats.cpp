@@ -1,7 +1,7 @@
-#include "core/FormatParser.h"
-#include "core/TagRenderer.h"
+#include "core/PrintFields.h"
+#include "engine/FormatParser.h"
+#include "engine/TagRenderer.h"
 #include "support/SeededBytes.h"
-#include "tagprint/PrintFields.h"
 
 #include <QFile>
 #include <QImage>
@@ -103,7 +103,7 @@ void TestHostileFormats::strangeLines()
     const bool ok = FormatParser::parseText(body, QStringLiteral("t.qdf"), &format, &error);
     if (message.isEmpty()) {
         QVERIFY2(ok, qPrintable(error.left(200)));
-        draw(format, QStringList(printfields::Count, QStringLiteral("x")),
+        draw(format, QStringList(core::printfields::Count, QStringLiteral("x")),
              TagRenderer::Mode::Print);
     } else {
         QVERIFY(!ok);
@@ -135,7 +135,7 @@ void TestHostileFormats::randomFiles()
     QString error;
     TagFormat format;
     if (FormatParser::loadFile(path, &format, &error)) {
-        draw(format, QStringList(printfields::Count, QStringLiteral("x")),
+        draw(format, QStringList(core::printfields::Count, QStringLiteral("x")),
              TagRenderer::Mode::Preview);
     } else {
         QVERIFY2(error.startsWith(path), qPrintable(error.left(200)));
@@ -148,15 +148,15 @@ void TestHostileFormats::strangeRecordsDraw_data()
     QTest::addColumn<QStringList>("values");
     QTest::newRow("no values") << QStringList();
     QTest::newRow("fewer values than fields") << QStringList{QStringLiteral("A-1")};
-    QStringList values(printfields::Count, QString());
-    values[printfields::PQUA] = QStringLiteral("面料：棉\r\n").repeated(2000);
-    values[printfields::BARCODE] = QStringLiteral("12345678901a");
+    QStringList values(core::printfields::Count, QString());
+    values[core::printfields::PQUA] = QStringLiteral("面料：棉\r\n").repeated(2000);
+    values[core::printfields::BARCODE] = QStringLiteral("12345678901a");
     QTest::newRow("many lines, bad barcode") << values;
-    values[printfields::PQUA] = QString(20000, QChar(0x68C9));
-    values[printfields::BARCODE] = QString(5000, QLatin1Char('9'));
+    values[core::printfields::PQUA] = QString(20000, QChar(0x68C9));
+    values[core::printfields::BARCODE] = QString(5000, QLatin1Char('9'));
     QTest::newRow("one very long line, long barcode") << values;
-    values[printfields::PQUA] = QStringLiteral("\r\r\n\n\xfffd\x0000\x0001");
-    values[printfields::BARCODE] = QStringLiteral("209100120380");
+    values[core::printfields::PQUA] = QStringLiteral("\r\r\n\n\xfffd\x0000\x0001");
+    values[core::printfields::BARCODE] = QStringLiteral("209100120380");
     QTest::newRow("control characters") << values;
 }
 
@@ -180,7 +180,7 @@ void TestHostileFormats::strangeRecordsDraw()
     }
     const QString problem = TagRenderer::barcodeProblem(format, values);
     QCOMPARE(problem.isEmpty(),
-             values.value(printfields::BARCODE) == QLatin1String("209100120380"));
+             values.value(core::printfields::BARCODE) == QLatin1String("209100120380"));
 }
 
 QTEST_MAIN(TestHostileFormats)

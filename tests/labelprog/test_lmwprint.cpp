@@ -58,7 +58,7 @@ void TestLmwPrint::failures()
     if (setup == QLatin1String("record") || setup == QLatin1String("bad format")) {
         QVERIFY2(fixture.writeRecord(LabelFixture::sampleRecord(), &error), qPrintable(error));
     } else if (setup == QLatin1String("empty table")) {
-        QVERIFY2(printdbf::create(fixture.tablePath(), &error), qPrintable(error));
+        QVERIFY2(tagprint::printdbf::create(fixture.tablePath(), &error), qPrintable(error));
     }
     if (setup == QLatin1String("bad format")) {
         QVERIFY(fixture.writeFile(QStringLiteral("8.qdf"),

@@ -1,8 +1,8 @@
 #include "LabelFixture.h"
 
-#include "core/FontSubstitutes.h"
-#include "core/PrintJob.h"
-#include "tagprint/PrintFields.h"
+#include "core/PrintFields.h"
+#include "desktop/FontSubstitution.h"
+#include "engine/PrintJob.h"
 
 #include <QFile>
 #include <QSizeF>
@@ -25,7 +25,7 @@ private Q_SLOTS:
 
 void TestTagPdf::initTestCase()
 {
-    installFontSubstitutes();
+    desktop::substituteFonts();
     const QString missing = LabelFixture::missingTool();
     if (!missing.isEmpty()) {
         QSKIP(
@@ -67,7 +67,7 @@ void TestTagPdf::tagReadsBack()
     LabelFixture fixture;
     QVERIFY(fixture.isValid());
     QStringList record = LabelFixture::sampleRecord();
-    record[printfields::BARCODE] = barcode;
+    record[core::printfields::BARCODE] = barcode;
     QString error;
     QVERIFY2(fixture.writeRecord(record, &error), qPrintable(error));
 
@@ -133,7 +133,7 @@ void TestTagPdf::refusedRecordKeepsTheLastTag()
     QVERIFY(fixture.isValid());
     QVERIFY(fixture.writeFile(QStringLiteral("print.pdf"), "the last tag"));
     QStringList record = LabelFixture::sampleRecord();
-    record[printfields::BARCODE] = barcode;
+    record[core::printfields::BARCODE] = barcode;
     QString error;
     QVERIFY(fixture.writeRecord(record, &error));
     QVERIFY(!PrintJob::run(fixture.formatPath(format), false, nullptr, &error));

@@ -2,9 +2,9 @@
 // a compaction that cannot run leaves the database as it was.
 #include "support/OrderDbFixture.h"
 
+#include "core/ProgramState.h"
+#include "orders/CompactDb.h"
 #include "orders/db/ConnectionString.h"
-#include "startup/CompactDb.h"
-#include "startup/ProgramState.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,7 +37,7 @@ QByteArray digest(const QString& path)
 
 void TestDbCompact::init()
 {
-    init::resetState();
+    core::init::resetState();
     m_fixture = std::make_unique<OrderDbFixture>(OrderDbFixture::Seeded);
     QVERIFY2(m_fixture->isValid(), qPrintable(m_fixture->error()));
     m_fixture->installState();
@@ -59,14 +59,14 @@ void TestDbCompact::compactsAndKeepsRows()
     const qint64 before = QFileInfo(m_fixture->dbPath()).size();
 
     QString error;
-    QCOMPARE(init::compactDb(&error), QStringLiteral("数据库压缩...OK."));
+    QCOMPARE(orders::init::compactDb(&error), QStringLiteral("数据库压缩...OK."));
     QVERIFY(QFileInfo(m_fixture->dbPath()).size() < before);
     QCOMPARE(QDir(m_fixture->programFolder() + "/Data").entryList(QDir::Files | QDir::Hidden),
              QStringList({"bresk.db"}));
 
     auto db = m_fixture->open(); // same password
     QVERIFY(db);
-    orderdb::Rows rows;
+    orders::db::Rows rows;
     QVERIFY(db->sizeRow("kept", "red", "xl", &rows, &error));
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().recNo(), lastRecNo);
@@ -84,7 +84,7 @@ void TestDbCompact::refusedWhileInUse()
     QVERIFY(window);
     const QByteArray before = digest(m_fixture->dbPath());
     QString error;
-    QCOMPARE(init::compactDb(&error), QString());
+    QCOMPARE(orders::init::compactDb(&error), QString());
     QVERIFY(error.contains(QStringLiteral("使用中")));
     QCOMPARE(digest(m_fixture->dbPath()), before);
 }
@@ -92,9 +92,9 @@ void TestDbCompact::refusedWhileInUse()
 void TestDbCompact::failureLeavesDatabase()
 {
     const QByteArray before = digest(m_fixture->dbPath());
-    init::state().ConnStr = orderdb::buildConnectionString(m_fixture->dbPath(), "wrong");
+    core::init::state().ConnStr = orders::db::buildConnectionString(m_fixture->dbPath(), "wrong");
     QString error;
-    QCOMPARE(init::compactDb(&error), QString());
+    QCOMPARE(orders::init::compactDb(&error), QString());
     QVERIFY(error.contains(QStringLiteral("密码")));
     QCOMPARE(digest(m_fixture->dbPath()), before);
     QCOMPARE(QDir(m_fixture->programFolder() + "/Data").entryList(QDir::Files | QDir::Hidden),

@@ -137,7 +137,7 @@ void installKillingVfs(int nthWrite)
 
 const QString Quality = QStringLiteral("面料:100%棉\r\n").repeated(120);
 
-orderdb::MainRecord order(const QString& n)
+orders::db::MainRecord order(const QString& n)
 {
     return {"S" + n, "ST" + n, "衬衫", "1,234.56", Quality, "普通吊牌", "中国", "1111"};
 }
@@ -162,7 +162,7 @@ void TestDbCrash::killedAtEveryWriteLeavesWholeRows()
         QVERIFY(child >= 0);
         if (child == 0) {
             installKillingVfs(nth);
-            orderdb::OrderDatabase db;
+            orders::db::OrderDatabase db;
             if (!db.open(fixture.connStr(), nullptr))
                 _exit(2);
             _exit(db.insertMain(order(QStringLiteral("new%1").arg(nth)), nullptr, nullptr) ? 0 : 3);
@@ -175,7 +175,7 @@ void TestDbCrash::killedAtEveryWriteLeavesWholeRows()
 
         auto db = fixture.open();
         QVERIFY2(db, qPrintable(QStringLiteral("killed at write %1").arg(nth)));
-        orderdb::Rows rows;
+        orders::db::Rows rows;
         QString error;
         QVERIFY2(db->select("PRAGMA integrity_check", {}, &rows, &error, "test"),
                  qPrintable(error));

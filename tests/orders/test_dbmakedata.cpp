@@ -3,10 +3,10 @@
 // replaced; a password file others can read is refused.
 #include "support/TestPaths.h"
 
+#include "core/PrintFields.h"
 #include "orders/db/ConnectionString.h"
 #include "orders/db/DatabaseMaker.h"
 #include "orders/db/OrderDatabase.h"
-#include "tagprint/PrintFields.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -99,20 +99,20 @@ void TestDbMakeData::freshFolderGetsItsFiles()
 
     DBFHandle table = DBFOpen(QFile::encodeName(dir.path() + "/Data/print.dbf"), "rb");
     QVERIFY(table);
-    QCOMPARE(DBFGetFieldCount(table), printfields::Count);
+    QCOMPARE(DBFGetFieldCount(table), core::printfields::Count);
     QCOMPARE(DBFGetRecordCount(table), 0);
     QCOMPARE(QByteArray(DBFGetCodePage(table)), QByteArray("LDID/77"));
     char name[XBASE_FLDNAME_LEN_READ + 1] = {};
-    QCOMPARE(DBFGetFieldInfo(table, printfields::QTY, name, nullptr, nullptr), FTDouble);
+    QCOMPARE(DBFGetFieldInfo(table, core::printfields::QTY, name, nullptr, nullptr), FTDouble);
     QCOMPARE(QByteArray(name), QByteArray("QTY"));
-    QCOMPARE(DBFGetFieldInfo(table, printfields::PQUA, name, nullptr, nullptr), FTString);
+    QCOMPARE(DBFGetFieldInfo(table, core::printfields::PQUA, name, nullptr, nullptr), FTString);
     DBFClose(table);
 
-    orderdb::OrderDatabase db;
+    orders::db::OrderDatabase db;
     QString error;
-    QVERIFY2(db.open(orderdb::buildConnectionString(path, Password), &error), qPrintable(error));
-    orderdb::Rows rows;
-    QVERIFY(db.phrases(orderdb::PhraseList::Origin, &rows, &error));
+    QVERIFY2(db.open(orders::db::buildConnectionString(path, Password), &error), qPrintable(error));
+    orders::db::Rows rows;
+    QVERIFY(db.phrases(orders::db::PhraseList::Origin, &rows, &error));
     QVERIFY(!rows.isEmpty());
 }
 
@@ -124,10 +124,10 @@ void TestDbMakeData::existingDatabaseIsKept()
     QCOMPARE(runTool(dir.path(), &output), 0);
     const QString path = dir.path() + "/Data/bresk.db";
     {
-        orderdb::OrderDatabase db;
+        orders::db::OrderDatabase db;
         QString error;
-        QVERIFY(db.open(orderdb::buildConnectionString(path, Password), &error));
-        orderdb::MainRecord order;
+        QVERIFY(db.open(orders::db::buildConnectionString(path, Password), &error));
+        orders::db::MainRecord order;
         order.SampleNo = "KEEP-1";
         QVERIFY(db.insertMain(order, nullptr, &error));
     }
@@ -173,8 +173,8 @@ void TestDbMakeData::passwordFileRules()
     if (!made)
         QVERIFY2(output.contains("dbpassword"), qPrintable(output));
     if (made) {
-        orderdb::OrderDatabase db;
-        QVERIFY(db.open(orderdb::buildConnectionString(dir.path() + "/Data/bresk.db", Password),
+        orders::db::OrderDatabase db;
+        QVERIFY(db.open(orders::db::buildConnectionString(dir.path() + "/Data/bresk.db", Password),
                         nullptr));
     }
 }
@@ -188,14 +188,14 @@ void TestDbMakeData::makerRefusesAnExistingFile()
     file.write("orders");
     file.close();
     QString error;
-    QVERIFY(!orderdb::createDatabase(path, "pw", testpaths::sourceDir() + "/data/schema",
-                                     orderdb::Seed::None, &error));
+    QVERIFY(!orders::db::createDatabase(path, "pw", testpaths::sourceDir() + "/data/schema",
+                                        orders::db::Seed::None, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("orders"));
     // A schema that fails leaves nothing behind.
-    QVERIFY(!orderdb::createDatabase(dir.path() + "/other.db", "pw", dir.path(),
-                                     orderdb::Seed::None, &error));
+    QVERIFY(!orders::db::createDatabase(dir.path() + "/other.db", "pw", dir.path(),
+                                        orders::db::Seed::None, &error));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"bresk.db"}));
 }
 

@@ -13,9 +13,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-using orderdb::OpenError;
+using orders::db::OpenError;
 
-Q_DECLARE_METATYPE(orderdb::OpenError)
+Q_DECLARE_METATYPE(orders::db::OpenError)
 
 class TestDbOpen : public QObject
 {
@@ -39,23 +39,24 @@ void TestDbOpen::parseConnectionString_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("password");
 
-    const QString built = orderdb::buildConnectionString("/p/Data/bresk.db", "k7pq2wm4vz8xhe1ny");
+    const QString built =
+        orders::db::buildConnectionString("/p/Data/bresk.db", "k7pq2wm4vz8xhe1ny");
     QTest::newRow("as built") << built << true << "/p/Data/bresk.db"
                               << "k7pq2wm4vz8xhe1ny";
     QTest::newRow("password with separators")
-        << orderdb::buildConnectionString("/p/bresk.db", "a;b=c;SQLCipher:Database Password=d")
+        << orders::db::buildConnectionString("/p/bresk.db", "a;b=c;SQLCipher:Database Password=d")
         << true << "/p/bresk.db"
         << "a;b=c;SQLCipher:Database Password=d";
     QTest::newRow("path with semicolon and blanks")
-        << orderdb::buildConnectionString("/my docs;x/订单/bresk.db", "pw") << true
+        << orders::db::buildConnectionString("/my docs;x/订单/bresk.db", "pw") << true
         << "/my docs;x/订单/bresk.db"
         << "pw";
     QTest::newRow("path holding the persist key")
-        << orderdb::buildConnectionString("/p;Persist Security Info=x/bresk.db", "pw") << true
+        << orders::db::buildConnectionString("/p;Persist Security Info=x/bresk.db", "pw") << true
         << "/p;Persist Security Info=x/bresk.db"
         << "pw";
     QTest::newRow("empty password")
-        << orderdb::buildConnectionString("/p/bresk.db", "") << true << "/p/bresk.db"
+        << orders::db::buildConnectionString("/p/bresk.db", "") << true << "/p/bresk.db"
         << "";
     QTest::newRow("no password key")
         << "Provider=SQLCipher;Data Source=/p/bresk.db;Persist Security Info=False" << false << ""
@@ -64,7 +65,7 @@ void TestDbOpen::parseConnectionString_data()
                                   "SQLCipher:Database Password=x"
                                << false << ""
                                << "";
-    QTest::newRow("empty file") << orderdb::buildConnectionString("", "x") << false << ""
+    QTest::newRow("empty file") << orders::db::buildConnectionString("", "x") << false << ""
                                 << "";
     QTest::newRow("empty text") << "" << false << ""
                                 << "";
@@ -76,8 +77,8 @@ void TestDbOpen::parseConnectionString()
     QFETCH(bool, valid);
     QFETCH(QString, file);
     QFETCH(QString, password);
-    orderdb::ConnectionParts parts;
-    QCOMPARE(orderdb::parseConnectionString(connStr, &parts), valid);
+    orders::db::ConnectionParts parts;
+    QCOMPARE(orders::db::parseConnectionString(connStr, &parts), valid);
     if (valid) {
         QCOMPARE(parts.file, file);
         QCOMPARE(parts.password, password);
@@ -152,7 +153,7 @@ void TestDbOpen::openFailures()
     case Damage::None:
         break;
     case Damage::WrongPassword:
-        connStr = orderdb::buildConnectionString(path, fixture.password() + "x");
+        connStr = orders::db::buildConnectionString(path, fixture.password() + "x");
         break;
     case Damage::Missing:
         QVERIFY(file.remove());
@@ -183,7 +184,7 @@ void TestDbOpen::openFailures()
         break;
     }
 
-    orderdb::OrderDatabase db;
+    orders::db::OrderDatabase db;
     QString message;
     QCOMPARE(db.open(connStr, &message), expected == OpenError::None);
     QCOMPARE(db.openError(), expected);
@@ -191,12 +192,12 @@ void TestDbOpen::openFailures()
     if (expected == OpenError::None)
         return;
     QVERIFY(!message.isEmpty());
-    QCOMPARE(message, orderdb::describeOpenError(expected, db.file()));
+    QCOMPARE(message, orders::db::describeOpenError(expected, db.file()));
     if (expected != OpenError::BadConnectionString)
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY(!message.contains(fixture.password()));
     // Nothing works on a failed connection, and nothing crashes.
-    orderdb::Rows rows;
+    orders::db::Rows rows;
     QVERIFY(!db.mainBySampleNo("A", &rows, &message));
     QVERIFY(!db.insertColor("A", "B", nullptr, &message));
 }
@@ -205,9 +206,9 @@ void TestDbOpen::missingFileIsNotCreated()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("Data/bresk.db");
-    orderdb::OrderDatabase db;
+    orders::db::OrderDatabase db;
     QString message;
-    QVERIFY(!db.open(orderdb::buildConnectionString(path, "pw"), &message));
+    QVERIFY(!db.open(orders::db::buildConnectionString(path, "pw"), &message));
     QCOMPARE(db.openError(), OpenError::Missing);
     QVERIFY(!QFile::exists(path));
 }
@@ -219,7 +220,7 @@ void TestDbOpen::readOnlyFile()
     OrderDbFixture fixture;
     QVERIFY(fixture.isValid());
     QVERIFY(QFile::setPermissions(fixture.dbPath(), QFileDevice::ReadOwner));
-    orderdb::OrderDatabase db;
+    orders::db::OrderDatabase db;
     QString message;
     QVERIFY(!db.open(fixture.connStr(), &message));
     QCOMPARE(db.openError(), OpenError::ReadOnly);
@@ -258,7 +259,7 @@ void TestDbOpen::damageBeyondFirstPageIsReported()
 
     auto db = fixture.open();
     QVERIFY(db);
-    orderdb::Rows rows;
+    orders::db::Rows rows;
     QString error;
     bool allRead = true;
     for (int i = 0; i < 400 && allRead; ++i)
@@ -271,17 +272,18 @@ void TestDbOpen::connectionsAreCounted()
 {
     OrderDbFixture fixture;
     QVERIFY(fixture.isValid());
-    const int before = orderdb::OrderDatabase::openConnections();
+    const int before = orders::db::OrderDatabase::openConnections();
     {
         auto first = fixture.open();
         auto second = fixture.open();
         QVERIFY(first && second);
-        QCOMPARE(orderdb::OrderDatabase::openConnections(), before + 2);
-        orderdb::OrderDatabase failed;
-        QVERIFY(!failed.open(orderdb::buildConnectionString(fixture.dbPath(), "wrong"), nullptr));
-        QCOMPARE(orderdb::OrderDatabase::openConnections(), before + 2);
+        QCOMPARE(orders::db::OrderDatabase::openConnections(), before + 2);
+        orders::db::OrderDatabase failed;
+        QVERIFY(
+            !failed.open(orders::db::buildConnectionString(fixture.dbPath(), "wrong"), nullptr));
+        QCOMPARE(orders::db::OrderDatabase::openConnections(), before + 2);
     }
-    QCOMPARE(orderdb::OrderDatabase::openConnections(), before);
+    QCOMPARE(orders::db::OrderDatabase::openConnections(), before);
 }
 
 QTEST_GUILESS_MAIN(TestDbOpen)

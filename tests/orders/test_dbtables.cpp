@@ -1,17 +1,17 @@
 // The order tables through the access layer, on a real encrypted database.
 #include "support/OrderDbFixture.h"
 
+#include "core/PrintFields.h"
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
-#include "tagprint/PrintFields.h"
 
 #include <QFile>
 #include <QTest>
 
 #include <sqlite3.h>
 
-using orderdb::OrderDatabase;
-using orderdb::Rows;
+using orders::db::OrderDatabase;
+using orders::db::Rows;
 
 class TestDbTables : public QObject
 {
@@ -83,8 +83,8 @@ QStringList TestDbTables::column(const Rows& rows, const QString& name)
 
 void TestDbTables::fileIsEncrypted()
 {
-    QVERIFY(m_db->insertPhrase(orderdb::PhraseList::Quality, QStringLiteral("面料:100%棉"), nullptr,
-                               &m_error));
+    QVERIFY(m_db->insertPhrase(orders::db::PhraseList::Quality, QStringLiteral("面料:100%棉"),
+                               nullptr, &m_error));
     m_db.reset();
     QFile file(m_fixture->dbPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -128,8 +128,8 @@ void TestDbTables::keysCompareWithoutCase()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(int, order);
-    QCOMPARE(orderdb::sameKey(a, b), order == 0);
-    const int program = orderdb::compareKeys(a, b);
+    QCOMPARE(orders::db::sameKey(a, b), order == 0);
+    const int program = orders::db::compareKeys(a, b);
     QCOMPARE((program > 0) - (program < 0), order);
 
     Rows rows;
@@ -173,7 +173,7 @@ void TestDbTables::mainLookup()
     QFETCH(QString, searched);
     QFETCH(bool, found);
 
-    orderdb::MainRecord record;
+    orders::db::MainRecord record;
     record.SampleNo = stored;
     record.StyleNo = stored;
     qint64 recNo = 0;
@@ -188,14 +188,14 @@ void TestDbTables::mainLookup()
     QCOMPARE(byStyle.size(), found ? 1 : 0);
     if (found) {
         QCOMPARE(bySample.first().recNo(), recNo);
-        QCOMPARE(bySample.first().text(1), orderdb::trimBlanks(stored));
+        QCOMPARE(bySample.first().text(1), orders::db::trimBlanks(stored));
     }
 }
 
 void TestDbTables::mainStoresTrimmedButPrice()
 {
-    const orderdb::MainRecord record{" S1 ",      " ST1 ",      " 衬衫 ",     " 1,234.56 ",
-                                     " 面料:棉 ", " 普通吊牌 ", " 中国浙江 ", " 1010 "};
+    const orders::db::MainRecord record{" S1 ",      " ST1 ",      " 衬衫 ",     " 1,234.56 ",
+                                        " 面料:棉 ", " 普通吊牌 ", " 中国浙江 ", " 1010 "};
     QVERIFY(m_db->insertMain(record, nullptr, &m_error));
     Rows rows;
     QVERIFY(m_db->mainBySampleNo(QStringLiteral("S1"), &rows, &m_error));
@@ -217,7 +217,7 @@ void TestDbTables::mainNullFlagsReadEmpty()
 {
     QVERIFY(m_db->execute("INSERT INTO Main (SampleNo, StyleNo, SXT) VALUES ('N1', 'S', NULL)", {},
                           &m_error, "test"));
-    orderdb::MainRecord blank;
+    orders::db::MainRecord blank;
     blank.SampleNo = QStringLiteral("N2");
     QVERIFY(m_db->insertMain(blank, nullptr, &m_error));
 
@@ -233,7 +233,7 @@ void TestDbTables::mainNullFlagsReadEmpty()
 
 void TestDbTables::mainUpdateAndDeleteFirst()
 {
-    orderdb::MainRecord record;
+    orders::db::MainRecord record;
     record.SampleNo = QStringLiteral("D1");
     record.StyleNo = QStringLiteral("first");
     qint64 first = 0;
@@ -272,7 +272,7 @@ void TestDbTables::mainOrderedLists()
     const QList<QPair<QString, QString>> orders{
         {"b2", "Y"}, {"A1", "x"}, {"a0", "Y"}, {"B1", "x"}, {"红1", "X"}};
     for (const auto& [sample, style] : orders) {
-        orderdb::MainRecord record;
+        orders::db::MainRecord record;
         record.SampleNo = sample;
         record.StyleNo = style;
         QVERIFY(m_db->insertMain(record, nullptr, &m_error));
@@ -288,7 +288,7 @@ void TestDbTables::mainOrderedLists()
 
 void TestDbTables::colorsKeepInsertionOrder()
 {
-    for (const QString& color : {"RED", "BLUE", "green", "01\"蓝\""})
+    for (const char* color : {"RED", "BLUE", "green", "01\"蓝\""})
         QVERIFY(m_db->insertColor(QStringLiteral(" ST "), color, nullptr, &m_error));
     QVERIFY(m_db->insertColor(QStringLiteral("OTHER"), QStringLiteral("AAA"), nullptr, &m_error));
 
@@ -347,7 +347,7 @@ void TestDbTables::sizeOrders()
     addSizes("ST", "RED", {"110", "90", "XL", "100", "l", "2XL"});
     addSizes("ST", "BLUE", {"1"});
     Rows rows;
-    QVERIFY2(m_db->sizesOfColor("st", "red", orderdb::sizeOrderFor(descending, numeric), &rows,
+    QVERIFY2(m_db->sizesOfColor("st", "red", orders::db::sizeOrderFor(descending, numeric), &rows,
                                 &m_error),
              qPrintable(m_error));
     QCOMPARE(column(rows, "SizeNo"), expected);
@@ -389,9 +389,10 @@ void TestDbTables::sizeRowsAndDeletes()
 
     QVERIFY(m_db->deleteSizesOfStyleSize("ST", "120", &m_error));
     QVERIFY(m_db->deleteSizesOfColor("ST", "BLUE", &m_error));
-    QVERIFY(m_db->sizesOfColor("ST", "RED", orderdb::SizeOrder::TextAscending, &rows, &m_error));
+    QVERIFY(m_db->sizesOfColor("ST", "RED", orders::db::SizeOrder::TextAscending, &rows, &m_error));
     QCOMPARE(column(rows, "SizeNo"), QStringList({"110A", "130"}));
-    QVERIFY(m_db->sizesOfColor("ST", "BLUE", orderdb::SizeOrder::TextAscending, &rows, &m_error));
+    QVERIFY(
+        m_db->sizesOfColor("ST", "BLUE", orders::db::SizeOrder::TextAscending, &rows, &m_error));
     QVERIFY(rows.isEmpty());
 
     QVERIFY(m_db->deleteSizesOfStyle("ST", &m_error));
@@ -403,8 +404,8 @@ void TestDbTables::sizeRowsAndDeletes()
 
 void TestDbTables::twoSamplesShareOneStyle()
 {
-    for (const QString& sample : {"S-1", "S-2"}) {
-        orderdb::MainRecord record;
+    for (const char* sample : {"S-1", "S-2"}) {
+        orders::db::MainRecord record;
         record.SampleNo = sample;
         record.StyleNo = QStringLiteral("ST-9");
         QVERIFY(m_db->insertMain(record, nullptr, &m_error));
@@ -412,15 +413,15 @@ void TestDbTables::twoSamplesShareOneStyle()
     QVERIFY(m_db->insertColor("ST-9", "RED", nullptr, &m_error));
     addSizes("ST-9", "RED", {"S", "M"});
 
-    for (const QString& sample : {"s-1", "s-2"}) {
+    for (const char* sample : {"s-1", "s-2"}) {
         Rows main;
         QVERIFY(m_db->mainBySampleNo(sample, &main, &m_error));
         const QString style = main.first().text(QStringLiteral("StyleNo"));
         Rows colors;
         Rows sizes;
         QVERIFY(m_db->colorsOfStyle(style, &colors, &m_error));
-        QVERIFY(m_db->sizesOfColor(style, colors.first().text(2), orderdb::SizeOrder::TextAscending,
-                                   &sizes, &m_error));
+        QVERIFY(m_db->sizesOfColor(style, colors.first().text(2),
+                                   orders::db::SizeOrder::TextAscending, &sizes, &m_error));
         QCOMPARE(column(sizes, "SizeNo"), QStringList({"M", "S"}));
     }
     Rows byStyle;
@@ -431,16 +432,16 @@ void TestDbTables::twoSamplesShareOneStyle()
 void TestDbTables::phraseLists_data()
 {
     QTest::addColumn<int>("list");
-    QTest::newRow("quality") << int(orderdb::PhraseList::Quality);
-    QTest::newRow("origin") << int(orderdb::PhraseList::Origin);
+    QTest::newRow("quality") << int(orders::db::PhraseList::Quality);
+    QTest::newRow("origin") << int(orders::db::PhraseList::Origin);
 }
 
 void TestDbTables::phraseLists()
 {
     QFETCH(int, list);
-    const auto which = orderdb::PhraseList(list);
-    const auto other = which == orderdb::PhraseList::Quality ? orderdb::PhraseList::Origin
-                                                             : orderdb::PhraseList::Quality;
+    const auto which = orders::db::PhraseList(list);
+    const auto other = which == orders::db::PhraseList::Quality ? orders::db::PhraseList::Origin
+                                                                : orders::db::PhraseList::Quality;
     qint64 quoted = 0;
     QVERIFY(m_db->insertPhrase(which, QStringLiteral(" Zhejiang "), nullptr, &m_error));
     QVERIFY(m_db->insertPhrase(which, QStringLiteral("Xi'an \"城\""), &quoted, &m_error));
@@ -480,7 +481,7 @@ void TestDbTables::measurements()
     QVERIFY(m_db->measurementsOf(QStringLiteral(" 110"), &rows, &m_error));
     QVERIFY(rows.isEmpty());
 
-    const orderdb::Measurements values{" 身长:110cm ", "胸围:56cm", "", "臀'围\"60"};
+    const orders::db::Measurements values{" 身长:110cm ", "胸围:56cm", "", "臀'围\"60"};
     QVERIFY(m_db->setMeasurements(recNo, values, &m_error));
     QVERIFY(m_db->measurementsOf(QStringLiteral("110"), &rows, &m_error));
     const auto& set = rows.first();
@@ -502,27 +503,28 @@ void TestDbTables::measurements()
 void TestDbTables::printRecordReplaced()
 {
     QVariantList values;
-    for (int i = 0; i < printfields::Count; ++i)
+    for (int i = 0; i < core::printfields::Count; ++i)
         values << QStringLiteral("v%1").arg(i);
-    values[printfields::QTY] = 12.5;
+    values[core::printfields::QTY] = 12.5;
     QVERIFY(m_db->writePrintRecord(values, &m_error));
     // The same text list the dBase table takes: QTY counts by its number prefix.
     QStringList texts;
     for (const QVariant& value : values)
         texts << value.toString();
-    texts[printfields::PSTYLENO] = QStringLiteral("second");
-    texts[printfields::QTY] = QStringLiteral(" 3 pcs");
+    texts[core::printfields::PSTYLENO] = QStringLiteral("second");
+    texts[core::printfields::QTY] = QStringLiteral(" 3 pcs");
     QVERIFY(m_db->writePrintRecord(texts, &m_error));
 
     Rows rows;
     QVERIFY(m_db->printRecord(&rows, &m_error));
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.first().size(), printfields::Count);
-    for (int i = 0; i < printfields::Count; ++i)
-        QCOMPARE(rows.first().names().at(i), QString::fromLatin1(printfields::fields[i].name));
+    QCOMPARE(rows.first().size(), core::printfields::Count);
+    for (int i = 0; i < core::printfields::Count; ++i)
+        QCOMPARE(rows.first().names().at(i),
+                 QString::fromLatin1(core::printfields::fields[i].name));
     QCOMPARE(rows.first().text(0), QStringLiteral("second"));
-    QCOMPARE(rows.first().value(printfields::QTY).typeId(), QMetaType::Double);
-    QCOMPARE(rows.first().number(printfields::QTY), 3.0);
+    QCOMPARE(rows.first().value(core::printfields::QTY).typeId(), QMetaType::Double);
+    QCOMPARE(rows.first().number(core::printfields::QTY), 3.0);
     QCOMPARE(rows.first().text(QStringLiteral("s8val")), QStringLiteral("v40"));
 
     values.removeLast();
@@ -542,7 +544,7 @@ void TestDbTables::failingWriteIsReported()
     QVERIFY(!m_db->insertColor("ST", "RED", nullptr, &m_error));
     QVERIFY2(m_error.contains(QStringLiteral("Color")), qPrintable(m_error));
     QVERIFY(!m_error.contains(m_fixture->password()));
-    QVERIFY(m_db->insertPhrase(orderdb::PhraseList::Origin, "中国", nullptr, &m_error));
+    QVERIFY(m_db->insertPhrase(orders::db::PhraseList::Origin, "中国", nullptr, &m_error));
 }
 
 void TestDbTables::seededStartingRows()
@@ -552,11 +554,11 @@ void TestDbTables::seededStartingRows()
     auto db = seeded.open();
     QVERIFY(db);
     Rows rows;
-    QVERIFY(db->phrases(orderdb::PhraseList::Quality, &rows, &m_error));
+    QVERIFY(db->phrases(orders::db::PhraseList::Quality, &rows, &m_error));
     QVERIFY(rows.size() >= 5);
-    QVERIFY(db->phrases(orderdb::PhraseList::Origin, &rows, &m_error));
+    QVERIFY(db->phrases(orders::db::PhraseList::Origin, &rows, &m_error));
     QVERIFY(rows.size() >= 3);
-    for (const QString& size : {"110", "m", "XL"}) {
+    for (const char* size : {"110", "m", "XL"}) {
         QVERIFY(db->measurementsOf(size, &rows, &m_error));
         QCOMPARE(rows.size(), 1);
         QVERIFY(!rows.first().text(QStringLiteral("Chest")).isEmpty());

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using grid::Extents;
+using orders::grid::Extents;
 
 class TestGridRules : public QObject
 {
@@ -20,47 +20,47 @@ void TestGridRules::layout()
 {
     // After a load or clear: one blank cell.
     const Extents fresh;
-    QVERIFY(grid::headerLayout(fresh, 0).shown);
-    QVERIFY(!grid::headerLayout(fresh, 0).keepsText);
-    QVERIFY(!grid::headerLayout(fresh, 1).shown);
-    QVERIFY(grid::quantityLayout(fresh, 0, 0).shown);
-    QVERIFY(!grid::quantityLayout(fresh, 1, 0).shown);
-    QVERIFY(!grid::colorLayout(fresh, 1).shown);
+    QVERIFY(orders::grid::headerLayout(fresh, 0).shown);
+    QVERIFY(!orders::grid::headerLayout(fresh, 0).keepsText);
+    QVERIFY(!orders::grid::headerLayout(fresh, 1).shown);
+    QVERIFY(orders::grid::quantityLayout(fresh, 0, 0).shown);
+    QVERIFY(!orders::grid::quantityLayout(fresh, 1, 0).shown);
+    QVERIFY(!orders::grid::colorLayout(fresh, 1).shown);
 
     // A column added to a 2 x 3 grid: the new column blank, the rest kept.
     const Extents grown{3, 1, 2, 1};
-    QVERIFY(grid::headerLayout(grown, 2).keepsText);
-    QVERIFY(!grid::headerLayout(grown, 3).keepsText);
-    QVERIFY(grid::quantityLayout(grown, 1, 2).keepsText);
-    QVERIFY(grid::quantityLayout(grown, 1, 3).shown);
-    QVERIFY(!grid::quantityLayout(grown, 1, 3).keepsText);
-    QVERIFY(!grid::quantityLayout(grown, 2, 0).shown);
-    QVERIFY(grid::colorLayout(grown, 1).keepsText);
+    QVERIFY(orders::grid::headerLayout(grown, 2).keepsText);
+    QVERIFY(!orders::grid::headerLayout(grown, 3).keepsText);
+    QVERIFY(orders::grid::quantityLayout(grown, 1, 2).keepsText);
+    QVERIFY(orders::grid::quantityLayout(grown, 1, 3).shown);
+    QVERIFY(!orders::grid::quantityLayout(grown, 1, 3).keepsText);
+    QVERIFY(!orders::grid::quantityLayout(grown, 2, 0).shown);
+    QVERIFY(orders::grid::colorLayout(grown, 1).keepsText);
 }
 
 void TestGridRules::growsToTheLimit()
 {
     Extents e;
     for (int i = 0; i < 5; ++i) {
-        QVERIFY(grid::addSizeColumn(e));
+        QVERIFY(orders::grid::addSizeColumn(e));
     }
     QCOMPARE(e.sizeMax, 5);
     QCOMPARE(e.sizeOld, 4);
-    QVERIFY(!grid::addSizeColumn(e));
+    QVERIFY(!orders::grid::addSizeColumn(e));
     QCOMPARE(e.sizeMax, 5);
     QCOMPARE(e.sizeOld, 4); // a refusal leaves it
 
     for (int i = 0; i < 6; ++i) {
-        QVERIFY(grid::addColorRow(e));
+        QVERIFY(orders::grid::addColorRow(e));
     }
     QCOMPARE(e.colorMax, 6);
     QCOMPARE(e.sizeOld, 5); // the row's step 1 keeps every column
     e.colorOld = -1;
-    QVERIFY(!grid::addColorRow(e));
+    QVERIFY(!orders::grid::addColorRow(e));
     QCOMPARE(e.colorMax, 6);
     QCOMPARE(e.colorOld, -1);
     // The column's step 1 stands even when it refuses.
-    QVERIFY(!grid::addSizeColumn(e));
+    QVERIFY(!orders::grid::addSizeColumn(e));
     QCOMPARE(e.colorOld, 6);
 }
 
@@ -81,24 +81,24 @@ void TestGridRules::total()
 {
     QFETCH(QStringList, texts);
     QFETCH(int, expected);
-    grid::QuantityTexts cells;
+    orders::grid::QuantityTexts cells;
     for (int r = 0; r < texts.size(); ++r) {
         cells[r][0] = texts.at(r);
     }
     const Extents e{0, int(texts.size()) - 1, 0, int(texts.size()) - 1};
-    QCOMPARE(grid::total(e, cells), expected);
+    QCOMPARE(orders::grid::total(e, cells), expected);
 }
 
 void TestGridRules::totalCountsOnlyCellsInsideTheGrid()
 {
-    grid::QuantityTexts cells;
+    orders::grid::QuantityTexts cells;
     for (auto& row : cells) {
         row.fill(QStringLiteral("1"));
     }
-    QCOMPARE(grid::total({5, 6, 5, 6}, cells), 42);
-    QCOMPARE(grid::total({9, 12, 9, 12}, cells), 42);
-    QCOMPARE(grid::total({1, 0, 1, 0}, cells), 2);
-    QCOMPARE(grid::total({-1, -1, -1, -1}, cells), 0);
+    QCOMPARE(orders::grid::total({5, 6, 5, 6}, cells), 42);
+    QCOMPARE(orders::grid::total({9, 12, 9, 12}, cells), 42);
+    QCOMPARE(orders::grid::total({1, 0, 1, 0}, cells), 2);
+    QCOMPARE(orders::grid::total({-1, -1, -1, -1}, cells), 0);
 }
 
 QTEST_GUILESS_MAIN(TestGridRules)

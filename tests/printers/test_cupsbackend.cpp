@@ -49,12 +49,12 @@ private Q_SLOTS:
             std::make_unique<CupsSpooler>(m_cupsd.homePath() + QStringLiteral("/forms.txt")));
     }
     void cleanupTestCase() { printers::setSpooler(nullptr); }
-    void init() { prn1::resetState(); }
+    void init() { printers::prn1::resetState(); }
 
     void listsThePrintersAndStartsOnTheDefault()
     {
-        QCOMPARE(print::GetPrinterList(), QStringLiteral("ps1;raw1"));
-        QCOMPARE(print::GetDefaultPrinter(), QStringLiteral("ps1"));
+        QCOMPARE(printers::print::GetPrinterList(), QStringLiteral("ps1;raw1"));
+        QCOMPARE(printers::print::GetDefaultPrinter(), QStringLiteral("ps1"));
         printers::resetCurrentPrinter();
         QCOMPARE(printers::currentPrinter().DeviceName, QStringLiteral("ps1"));
         QCOMPARE(printers::currentPrinter().Port, QStringLiteral("file:/dev/null"));
@@ -62,23 +62,23 @@ private Q_SLOTS:
 
     void changesTheDefaultPrinter()
     {
-        QVERIFY(print::SetDefaultPrinter(QStringLiteral("raw1")));
-        QCOMPARE(print::GetDefaultPrinter(), QStringLiteral("raw1"));
+        QVERIFY(printers::print::SetDefaultPrinter(QStringLiteral("raw1")));
+        QCOMPARE(printers::print::GetDefaultPrinter(), QStringLiteral("raw1"));
         QString out, why;
         QVERIFY2(m_cupsd.run(QStringLiteral("lpstat"), {QStringLiteral("-d")}, &out, &why),
                  qPrintable(why));
         QVERIFY2(out.contains(QStringLiteral("raw1")), qPrintable(out));
 
-        QVERIFY(!print::SetDefaultPrinter(QStringLiteral("nowhere")));
-        QCOMPARE(print::GetDefaultPrinter(), QStringLiteral("raw1"));
-        QVERIFY(print::SetDefaultPrinter(QStringLiteral("ps1")));
+        QVERIFY(!printers::print::SetDefaultPrinter(QStringLiteral("nowhere")));
+        QCOMPARE(printers::print::GetDefaultPrinter(), QStringLiteral("raw1"));
+        QVERIFY(printers::print::SetDefaultPrinter(QStringLiteral("ps1")));
     }
 
     void copiesAndOrientationAreStoredForLaterJobs()
     {
         select(QStringLiteral("ps1"));
-        QVERIFY(prn1::SetDefaultCopies(5));
-        prn1::SetPrinterCopies(5, nullptr);
+        QVERIFY(printers::prn1::SetDefaultCopies(5));
+        printers::prn1::SetPrinterCopies(5, nullptr);
         QVERIFY2(lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("copies=5")),
                  qPrintable(lpoptions(QStringLiteral("ps1"))));
         QCOMPARE(printers::currentPrinter().Copies, std::int16_t(5));
@@ -89,17 +89,17 @@ private Q_SLOTS:
         QVERIFY2(!userOptions.contains("media=") && !userOptions.contains("sides="),
                  userOptions.constData());
 
-        prn1::SetLandscape(nullptr);
+        printers::prn1::SetLandscape(nullptr);
         QVERIFY(
             lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("orientation-requested=4")));
         QCOMPARE(printers::currentPrinter().Orientation, std::int16_t(2));
         QCOMPARE(printers::currentPrinter().Copies, std::int16_t(5)); // copies kept
-        prn1::SetPortrait(nullptr);
+        printers::prn1::SetPortrait(nullptr);
         QCOMPARE(printers::currentPrinter().Orientation, std::int16_t(1));
 
         // Back to one copy, as every print run ends.
-        QVERIFY(prn1::SetDefaultCopies(1));
-        prn1::SetPrinterCopies(1, nullptr);
+        QVERIFY(printers::prn1::SetDefaultCopies(1));
+        printers::prn1::SetPrinterCopies(1, nullptr);
         QVERIFY(!lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("copies=5")));
         QCOMPARE(printers::currentPrinter().Copies, std::int16_t(1));
     }
@@ -122,17 +122,18 @@ private Q_SLOTS:
         QCOMPARE(find(9).height, 2970);
         QCOMPARE(find(1).name, QByteArray("Letter"));
         QCOMPARE(find(1).width, 2159);
-        QCOMPARE(prn1::PaperNumberByName(QStringLiteral("ps1"), QString(), QStringLiteral("a4")),
+        QCOMPARE(printers::prn1::PaperNumberByName(QStringLiteral("ps1"), QString(),
+                                                   QStringLiteral("a4")),
                  std::int16_t(9));
 
         select(QStringLiteral("ps1"));
-        prn1::SetDefaultPaper(QStringLiteral("A4"), 9, 2100, 2970, nullptr);
+        printers::prn1::SetDefaultPaper(QStringLiteral("A4"), 9, 2100, 2970, nullptr);
         QVERIFY(
             lpoptions(QStringLiteral("ps1")).contains(QStringLiteral("media=iso_a4_210x297mm")));
-        QCOMPARE(prn1::DefaultPaperText(),
+        QCOMPARE(printers::prn1::DefaultPaperText(),
                  QStringLiteral("当前默认纸张：A4 - 210 mm X 297 mm   (9)"));
-        prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
-        QCOMPARE(prn1::DefaultPaperText(),
+        printers::prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
+        QCOMPARE(printers::prn1::DefaultPaperText(),
                  QStringLiteral("当前默认纸张：Letter - 215.9 mm X 279.4 mm   (1)"));
         // A paper stored with its tray, as lp -o media= takes it, is still that paper.
         QString out, why;
@@ -141,16 +142,17 @@ private Q_SLOTS:
                               QStringLiteral("media=A4,Upper")},
                              &out, &why),
                  qPrintable(why));
-        QCOMPARE(prn1::DefaultPaperText(),
+        QCOMPARE(printers::prn1::DefaultPaperText(),
                  QStringLiteral("当前默认纸张：A4 - 210 mm X 297 mm   (9)"));
-        prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
+        printers::prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
 
         ScriptedMessageBoxes boxes;
-        prn1::Prn1State& st = prn1::state();
-        QVERIFY(prn1::LoadPrinterDevMode(QStringLiteral("ps1"), st.DevModePrinter, st.DevModeBuf));
+        printers::prn1::Prn1State& st = printers::prn1::state();
+        QVERIFY(printers::prn1::LoadPrinterDevMode(QStringLiteral("ps1"), st.DevModePrinter,
+                                                   st.DevModeBuf));
         QCOMPARE(st.DevModeBuf.dmPaperSize, std::int16_t(1));
-        QVERIFY(
-            !prn1::LoadPrinterDevMode(QStringLiteral("gone"), st.DevModePrinter, st.DevModeBuf));
+        QVERIFY(!printers::prn1::LoadPrinterDevMode(QStringLiteral("gone"), st.DevModePrinter,
+                                                    st.DevModeBuf));
         QCOMPARE(boxes.shown().size(), 1);
     }
 
@@ -159,23 +161,23 @@ private Q_SLOTS:
         printers::Spooler& sp = printers::spooler();
         printers::PrinterHandle h(sp, QStringLiteral("ps1"), printers::PrinterAccess::Use);
         QVERIFY(h);
-        QCOMPARE(prn1::AddCustomForm(h.get(), {45000, 90000}, QStringLiteral("Hang tag")),
+        QCOMPARE(printers::prn1::AddCustomForm(h.get(), {45000, 90000}, QStringLiteral("Hang tag")),
                  QStringLiteral("Hang tag"));
         QString name;
-        QVERIFY(prn1::FindFormBySize(h.get(), {45000, 90000}, name) > 0);
+        QVERIFY(printers::prn1::FindFormBySize(h.get(), {45000, 90000}, name) > 0);
         QCOMPARE(name, QStringLiteral("Hang tag"));
-        QVERIFY(prn1::FindFormBySize(h.get(), {210000, 297000}, name) > 0);
+        QVERIFY(printers::prn1::FindFormBySize(h.get(), {210000, 297000}, name) > 0);
         QCOMPARE(name, QStringLiteral("A4"));
         QVERIFY(!sp.deleteForm(h.get(), "A4"));
         QVERIFY(sp.deleteForm(h.get(), "Hang tag"));
-        QCOMPARE(prn1::FindFormBySize(h.get(), {45000, 90000}, name), std::int16_t(0));
+        QCOMPARE(printers::prn1::FindFormBySize(h.get(), {45000, 90000}, name), std::int16_t(0));
     }
 
     void statusAndJobsOfAPausedQueue()
     {
         select(QStringLiteral("raw1"));
         QString status, jobs, why;
-        QCOMPARE(prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
+        QCOMPARE(printers::prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
         QCOMPARE(status, QStringLiteral("打印机状况= 准备就绪\r\n打印机名称 = raw1\r\n"
                                         "打印驱动 = Local Raw Printer\r\n"
                                         "打印端口 = file:/dev/null\r\n"));
@@ -185,29 +187,29 @@ private Q_SLOTS:
         const int first = m_cupsd.submit(QStringLiteral("raw1"), QString(), &why);
         const int second = m_cupsd.submit(QStringLiteral("raw1"), QString(), &why);
         QVERIFY2(first > 0 && second > 0, qPrintable(why));
-        QCOMPARE(prn1::PrinterJobCount(), 2);
+        QCOMPARE(printers::prn1::PrinterJobCount(), 2);
 
         status.clear();
         jobs.clear();
-        QCOMPARE(prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
+        QCOMPARE(printers::prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
         QVERIFY2(status.startsWith(QStringLiteral("打印机状况= 暂停\r\n")), qPrintable(status));
         QVERIFY2(jobs.startsWith(QStringLiteral("任务序号 = %1\r\n").arg(first)), qPrintable(jobs));
         QVERIFY(jobs.contains(QStringLiteral("任务序号 = %1\r\n").arg(second)));
 
         QVERIFY2(m_cupsd.enable(QStringLiteral("raw1"), &why), qPrintable(why));
-        QTRY_COMPARE_WITH_TIMEOUT(prn1::PrinterJobCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(printers::prn1::PrinterJobCount(), 0, 10000);
         jobs.clear();
-        prn1::GetPrinterStatus(status, jobs);
+        printers::prn1::GetPrinterStatus(status, jobs);
         QCOMPARE(jobs, QStringLiteral("无打印任务!"));
     }
 
     void unknownPrinterCannotBeOpened()
     {
         printers::currentPrinter().DeviceName = QStringLiteral("gone");
-        QVERIFY(!prn1::SetDefaultCopies(3));
-        QCOMPARE(prn1::PrinterJobCount(), 0);
+        QVERIFY(!printers::prn1::SetDefaultCopies(3));
+        QCOMPARE(printers::prn1::PrinterJobCount(), 0);
         QString status, jobs;
-        QCOMPARE(prn1::GetPrinterStatus(status, jobs),
+        QCOMPARE(printers::prn1::GetPrinterStatus(status, jobs),
                  QStringLiteral("不能打开打印机： gone, Error: 1801"));
         QVERIFY(status.isEmpty());
         printers::resetCurrentPrinter();
@@ -222,10 +224,10 @@ private Q_SLOTS:
         const QFile::Permissions before = QFile::permissions(home);
         QDir(home).rename(QStringLiteral(".cups"), QStringLiteral("cups.kept"));
         QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
-        const bool copiesSet = prn1::SetDefaultCopies(4);
-        const int count = prn1::PrinterJobCount();
+        const bool copiesSet = printers::prn1::SetDefaultCopies(4);
+        const int count = printers::prn1::PrinterJobCount();
         QString status, jobs;
-        const QString result = prn1::GetPrinterStatus(status, jobs);
+        const QString result = printers::prn1::GetPrinterStatus(status, jobs);
         QFile::setPermissions(home, before);
         QDir(home).rename(QStringLiteral("cups.kept"), QStringLiteral(".cups"));
         QVERIFY(!copiesSet);
@@ -238,9 +240,9 @@ private Q_SLOTS:
         select(QStringLiteral("raw1"));
         cupsSetServer(QFile::encodeName(m_cupsd.homePath() + QStringLiteral("/none.sock")));
         QString status, jobs;
-        const QString result = prn1::GetPrinterStatus(status, jobs);
-        const int count = prn1::PrinterJobCount();
-        const QString list = print::GetPrinterList();
+        const QString result = printers::prn1::GetPrinterStatus(status, jobs);
+        const int count = printers::prn1::PrinterJobCount();
+        const QString list = printers::print::GetPrinterList();
         cupsSetServer(QFile::encodeName(m_cupsd.socketPath()));
         QCOMPARE(result, QStringLiteral("不能打开打印机： raw1, Error: 1722"));
         QCOMPARE(count, 0);

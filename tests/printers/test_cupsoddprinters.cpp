@@ -33,12 +33,12 @@ private Q_SLOTS:
         m_longName = QStringLiteral("p") + QString(126, QLatin1Char('x'));
         QVERIFY2(m_cupsd.addDriverQueue(m_longName, &why), qPrintable(why));
         QVERIFY2(m_cupsd.addRawQueue(QStringLiteral("doomed"), &why), qPrintable(why));
-        QVERIFY2(m_cupsd.run(
-                     QStringLiteral("lpadmin"),
-                     {QStringLiteral("-p"), QStringLiteral("odd"), QStringLiteral("-E"),
-                      QStringLiteral("-v"), QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
-                      testpaths::sourceDir() + QStringLiteral("/tests/printers/oddmedia.ppd")},
-                     nullptr, &why),
+        QVERIFY2(m_cupsd.run(QStringLiteral("lpadmin"),
+                             {QStringLiteral("-p"), QStringLiteral("odd"), QStringLiteral("-E"),
+                              QStringLiteral("-v"), QStringLiteral("file:/dev/null"),
+                              QStringLiteral("-P"),
+                              testpaths::dataDir() + QStringLiteral("/oddmedia.ppd")},
+                             nullptr, &why),
                  qPrintable(why));
         if (!m_cupsd.addDriverQueue(m_chineseName, &why))
             m_chineseName.clear(); // this CUPS refuses such names; nothing to check then
@@ -46,7 +46,7 @@ private Q_SLOTS:
             std::make_unique<CupsSpooler>(m_cupsd.homePath() + QStringLiteral("/forms.txt")));
     }
     void cleanupTestCase() { printers::setSpooler(nullptr); }
-    void init() { prn1::resetState(); }
+    void init() { printers::prn1::resetState(); }
 
     void oddNamesWorkThroughEveryCall_data()
     {
@@ -60,13 +60,13 @@ private Q_SLOTS:
         const QString name = which == 0 ? m_longName : m_chineseName;
         if (name.isEmpty())
             QSKIP("this CUPS does not take a queue name in Chinese");
-        QVERIFY(print::GetPrinterList().split(QLatin1Char(';')).contains(name));
+        QVERIFY(printers::print::GetPrinterList().split(QLatin1Char(';')).contains(name));
         QVERIFY(printers::currentPrinter().selectByName(name));
-        QVERIFY(prn1::SetDefaultCopies(2));
-        QCOMPARE(prn1::PrinterJobCount(), 0);
+        QVERIFY(printers::prn1::SetDefaultCopies(2));
+        QCOMPARE(printers::prn1::PrinterJobCount(), 0);
         QString status, jobs;
-        QCOMPARE(prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
-        QVERIFY(prn1::SetDefaultCopies(1));
+        QCOMPARE(printers::prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
+        QVERIFY(printers::prn1::SetDefaultCopies(1));
 
         printers::Spooler& sp = printers::spooler();
         const auto h = sp.openPrinter(name, printers::PrinterAccess::Use);
@@ -151,13 +151,14 @@ private Q_SLOTS:
         QVERIFY(sp.closePrinter(h));
 
         // The layer above says so in its own words.
-        QVERIFY(!prn1::SetDefaultCopies(3));
-        QCOMPARE(prn1::PrinterJobCount(), 0);
+        QVERIFY(!printers::prn1::SetDefaultCopies(3));
+        QCOMPARE(printers::prn1::PrinterJobCount(), 0);
         QString status, jobText;
-        QVERIFY(
-            prn1::GetPrinterStatus(status, jobText).startsWith(QStringLiteral("不能打开打印机")));
-        QVERIFY(
-            !print::GetPrinterList().split(QLatin1Char(';')).contains(QStringLiteral("doomed")));
+        QVERIFY(printers::prn1::GetPrinterStatus(status, jobText)
+                    .startsWith(QStringLiteral("不能打开打印机")));
+        QVERIFY(!printers::print::GetPrinterList()
+                     .split(QLatin1Char(';'))
+                     .contains(QStringLiteral("doomed")));
         printers::resetCurrentPrinter();
     }
 
@@ -179,11 +180,11 @@ private Q_SLOTS:
         QFETCH(QString, queue);
         QString why;
         for (const QString& name : {QStringLiteral("tag"), QStringLiteral("tag,left")}) {
-            if (!print::GetPrinterList().split(QLatin1Char(';')).contains(name))
+            if (!printers::print::GetPrinterList().split(QLatin1Char(';')).contains(name))
                 QVERIFY2(m_cupsd.addRawQueue(name, &why), qPrintable(why));
         }
         QVERIFY2(m_cupsd.setUserDefault(QStringLiteral("odd"), &why), qPrintable(why));
-        QVERIFY(print::SetDefaultPrinter(asked));
+        QVERIFY(printers::print::SetDefaultPrinter(asked));
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
         QVERIFY(dest);
         const QString chosen = QString::fromUtf8(dest->name);
@@ -207,7 +208,7 @@ private Q_SLOTS:
         printers::Spooler& sp = printers::spooler();
         QCOMPARE(sp.openPrinter(name, printers::PrinterAccess::Use), printers::Spooler::Handle(0));
         QVERIFY(sp.papers(name, QString(), nullptr).isEmpty());
-        QVERIFY(!print::SetDefaultPrinter(name));
+        QVERIFY(!printers::print::SetDefaultPrinter(name));
         QVERIFY(!printers::currentPrinter().selectByName(name));
     }
 };

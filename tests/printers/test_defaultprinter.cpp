@@ -1,5 +1,5 @@
-#include "FakeSpooler.h"
 #include "printers/DefaultPrinter.h"
+#include "support/FakeSpooler.h"
 
 #include <QTest>
 
@@ -30,16 +30,16 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, n);
         QFETCH(QString, field);
-        QCOMPARE(print::GetField(text, QStringLiteral(","), std::int16_t(n)), field);
+        QCOMPARE(printers::print::GetField(text, QStringLiteral(","), std::int16_t(n)), field);
     }
 
     void defaultPrinterName()
     {
         FakeSpooler& fake = FakeSpooler::install();
-        QCOMPARE(print::GetDefaultPrinter(), QString());
+        QCOMPARE(printers::print::GetDefaultPrinter(), QString());
         fake.addPrinter(QStringLiteral("Tags"));
         fake.defaultPrinter = QStringLiteral("Tags");
-        QCOMPARE(print::GetDefaultPrinter(), QStringLiteral("Tags"));
+        QCOMPARE(printers::print::GetDefaultPrinter(), QStringLiteral("Tags"));
     }
 
     void setUnknownPrinterChangesNothing()
@@ -47,9 +47,9 @@ private Q_SLOTS:
         FakeSpooler& fake = FakeSpooler::install();
         fake.addPrinter(QStringLiteral("Tags"));
         fake.defaultPrinter = QStringLiteral("Tags");
-        QVERIFY(!print::SetDefaultPrinter(QStringLiteral("Nowhere")));
+        QVERIFY(!printers::print::SetDefaultPrinter(QStringLiteral("Nowhere")));
         QCOMPARE(fake.callNames(), QStringList{QStringLiteral("profile read")});
-        QCOMPARE(print::GetDefaultPrinter(), QStringLiteral("Tags"));
+        QCOMPARE(printers::print::GetDefaultPrinter(), QStringLiteral("Tags"));
     }
 
     void setWritesThreeFieldsAndBroadcasts()
@@ -61,7 +61,7 @@ private Q_SLOTS:
         office.port = "socket://10.0.0.5";
         fake.defaultPrinter = QStringLiteral("Tags");
         // Profile names compare without regard to case.
-        QVERIFY(print::SetDefaultPrinter(QStringLiteral("office")));
+        QVERIFY(printers::print::SetDefaultPrinter(QStringLiteral("office")));
         const QList<FakeSpooler::Call> calls = fake.calls;
         QCOMPARE(calls.size(), 3);
         QCOMPARE(calls[1].what, QStringLiteral("profile write"));
@@ -72,11 +72,11 @@ private Q_SLOTS:
     void printerList()
     {
         FakeSpooler& fake = FakeSpooler::install();
-        QCOMPARE(print::GetPrinterList(), QString());
+        QCOMPARE(printers::print::GetPrinterList(), QString());
         fake.addPrinter(QStringLiteral("Tags"));
-        QCOMPARE(print::GetPrinterList(), QStringLiteral("Tags"));
+        QCOMPARE(printers::print::GetPrinterList(), QStringLiteral("Tags"));
         fake.addPrinter(QStringLiteral("Office"));
-        QCOMPARE(print::GetPrinterList(), QStringLiteral("Tags;Office"));
+        QCOMPARE(printers::print::GetPrinterList(), QStringLiteral("Tags;Office"));
     }
 };
 

@@ -1,7 +1,7 @@
-#include "FakeSpooler.h"
+#include "core/ProgramState.h"
 #include "printers/CurrentPrinter.h"
 #include "printers/PaperForms.h"
-#include "startup/ProgramState.h"
+#include "support/FakeSpooler.h"
 #include "support/ScriptedMessageBoxes.h"
 
 #include <QTest>
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, field);
         FakeSpooler& fake = fakeWithPrinter();
         QString formName = name;
-        QCOMPARE(prn1::SelectForm(formName, nullptr), std::int16_t(1));
+        QCOMPARE(printers::prn1::SelectForm(formName, nullptr), std::int16_t(1));
         QCOMPARE(fake.mergeInputs.size(), 1);
         const DevMode& in = fake.mergeInputs.first();
         QCOMPARE(in.dmFields, 0x10000u);
@@ -77,7 +77,7 @@ private Q_SLOTS:
         FakeSpooler& fake = FakeSpooler::install();
         fake.addPrinter(QStringLiteral("Tags"));
         QString name = QStringLiteral("A4");
-        QCOMPARE(prn1::SelectForm(name, nullptr), std::int16_t(0));
+        QCOMPARE(printers::prn1::SelectForm(name, nullptr), std::int16_t(0));
     }
 
     void findBySize_data()
@@ -102,20 +102,20 @@ private Q_SLOTS:
                       form("Tag B", 50000, 30000)};
         printers::PrinterHandle h(fake, QStringLiteral("Tags"), printers::PrinterAccess::Use);
         QString found = QStringLiteral("kept");
-        QCOMPARE(prn1::FindFormBySize(h.get(), {cx, cy}, found), std::int16_t(position));
+        QCOMPARE(printers::prn1::FindFormBySize(h.get(), {cx, cy}, found), std::int16_t(position));
         QCOMPARE(found, name);
     }
 
     void customFormIsAddedBeforeSelecting()
     {
         FakeSpooler& fake = fakeWithPrinter();
-        init::state().CustomFormName = QStringLiteral("Hang tag");
-        init::state().CustomFormWidth = 45000;
-        init::state().CustomFormHeight = 90000;
+        core::init::state().CustomFormName = QStringLiteral("Hang tag");
+        core::init::state().CustomFormWidth = 45000;
+        core::init::state().CustomFormHeight = 90000;
         QString name = QStringLiteral("ignored");
-        QCOMPARE(prn1::SelectForm(name, nullptr), std::int16_t(2));
+        QCOMPARE(printers::prn1::SelectForm(name, nullptr), std::int16_t(2));
         QCOMPARE(name, QStringLiteral("Hang tag"));
-        QVERIFY(init::state().CustomFormName.isEmpty());
+        QVERIFY(core::init::state().CustomFormName.isEmpty());
         QCOMPARE(fake.forms.size(), 1);
         QCOMPARE(fake.forms.first().right, 45000);
         QCOMPARE(fake.forms.first().bottom, 90000);
@@ -143,7 +143,7 @@ private Q_SLOTS:
         fake.addFormError = error;
         ScriptedMessageBoxes boxes;
         printers::PrinterHandle h(fake, QStringLiteral("Tags"), printers::PrinterAccess::Use);
-        QCOMPARE(prn1::AddCustomForm(h.get(), {1000, 2000}, QStringLiteral("Mine")),
+        QCOMPARE(printers::prn1::AddCustomForm(h.get(), {1000, 2000}, QStringLiteral("Mine")),
                  QStringLiteral("none"));
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.shown().first().text, text);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         fake.printers[QStringLiteral("Tags")].papers = {
             {"Letter", 1, 2159, 2794}, {"", 300, 10, 10},      {"A4", 9, 2100, 2970},
             {"TAG", 256, 500, 300},    {"tag", 257, 500, 300}, {QByteArray(64, 'L'), 258, 1, 1}};
-        QCOMPARE(prn1::PaperNumberByName(QStringLiteral("Tags"), QString(), name),
+        QCOMPARE(printers::prn1::PaperNumberByName(QStringLiteral("Tags"), QString(), name),
                  std::int16_t(number));
     }
 
@@ -175,7 +175,7 @@ private Q_SLOTS:
     {
         FakeSpooler& fake = fakeWithPrinter();
         ScriptedMessageBoxes boxes;
-        prn1::PrintTestPages();
+        printers::prn1::PrintTestPages();
         QCOMPARE(fake.printedPages.size(), 2);
         QCOMPARE(fake.printedPages[1].first(),
                  QStringLiteral("Top of Page 2. - Check the page Height (Length.)"));

@@ -1,7 +1,7 @@
-#include "FakeSpooler.h"
 #include "printers/CurrentPrinter.h"
 #include "printers/PrinterDefaults.h"
 #include "printers/Prn1State.h"
+#include "support/FakeSpooler.h"
 #include "support/ScriptedMessageBoxes.h"
 
 #include <QTest>
@@ -52,7 +52,7 @@ private Q_SLOTS:
         FakeSpooler* fake = nullptr;
         FakeSpooler::Printer* p = nullptr;
         fake = &fakeWithPrinter(&p);
-        prn1::SetLandscape(nullptr);
+        printers::prn1::SetLandscape(nullptr);
 
         QCOMPARE(fake->mergeInputs.size(), 1);
         const DevMode& in = fake->mergeInputs.first();
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(fake->setPrinterRecords.size(), 1);
         QCOMPARE(p->defaults->dmOrientation, std::int16_t(2));
         QCOMPARE(p->defaults->dmCopies, std::int16_t(3));
-        QCOMPARE(prn1::state().CurOrientation, std::int16_t(2));
+        QCOMPARE(printers::prn1::state().CurOrientation, std::int16_t(2));
         QCOMPARE(printers::currentPrinter().Duplex, std::int16_t(1));
         QCOMPARE(printers::currentPrinter().Orientation, std::int16_t(2));
         QCOMPARE(fake->openHandles(), 0);
@@ -78,8 +78,8 @@ private Q_SLOTS:
     void toggleFromNothingAskedGivesPortraitThenLandscape()
     {
         FakeSpooler& fake = fakeWithPrinter();
-        prn1::ToggleOrientation(nullptr);
-        prn1::ToggleOrientation(nullptr);
+        printers::prn1::ToggleOrientation(nullptr);
+        printers::prn1::ToggleOrientation(nullptr);
         QCOMPARE(fake.mergeInputs.size(), 2);
         QCOMPARE(fake.mergeInputs[0].dmOrientation, std::int16_t(1));
         QCOMPARE(fake.mergeInputs[1].dmOrientation, std::int16_t(2));
@@ -102,9 +102,9 @@ private Q_SLOTS:
         FakeSpooler::Printer* p = nullptr;
         fake = &fakeWithPrinter(&p);
         if (separate)
-            QVERIFY(prn1::SetDefaultCopies(std::int16_t(copies)));
+            QVERIFY(printers::prn1::SetDefaultCopies(std::int16_t(copies)));
         else
-            prn1::SetPrinterCopies(std::int16_t(copies), nullptr);
+            printers::prn1::SetPrinterCopies(std::int16_t(copies), nullptr);
         QCOMPARE(fake->mergeInputs.size(), 1);
         QCOMPARE(fake->mergeInputs.first().dmFields, 256u);
         QCOMPARE(fake->mergeInputs.first().dmCopies, std::int16_t(copies));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         FakeSpooler* fake = nullptr;
         FakeSpooler::Printer* p = nullptr;
         fake = &fakeWithPrinter(&p);
-        prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
+        printers::prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
         QCOMPARE(fake->mergeInputs.size(), 1);
         const DevMode& in = fake->mergeInputs.first();
         QCOMPARE(in.dmFields, 0x10000u);
@@ -140,10 +140,10 @@ private Q_SLOTS:
         fake.addPrinter(QStringLiteral("Tags"));
         QVERIFY(printers::currentPrinter().DeviceName.isEmpty()); // no default printer
         fake.calls.clear();
-        prn1::SetPrinterCopies(4, nullptr);
-        prn1::SetLandscape(nullptr);
+        printers::prn1::SetPrinterCopies(4, nullptr);
+        printers::prn1::SetLandscape(nullptr);
         QVERIFY(fake.calls.isEmpty());
-        QVERIFY(!prn1::SetDefaultCopies(4));
+        QVERIFY(!printers::prn1::SetDefaultCopies(4));
         QCOMPARE(fake.callNames(), QStringList{QStringLiteral("open full")});
     }
 
@@ -154,10 +154,10 @@ private Q_SLOTS:
         fake = &fakeWithPrinter(&p);
         p->maxAccess = printers::PrinterAccess::Use;
         p->jobs = {printers::JobInfo2{1, {}, 0, 1}};
-        QVERIFY(!prn1::SetDefaultCopies(5));
-        prn1::SetPrinterCopies(5, nullptr);
-        QCOMPARE(prn1::PrinterJobCount(), 0);
-        QCOMPARE(prn1::DefaultPaperText(), QString());
+        QVERIFY(!printers::prn1::SetDefaultCopies(5));
+        printers::prn1::SetPrinterCopies(5, nullptr);
+        QCOMPARE(printers::prn1::PrinterJobCount(), 0);
+        QCOMPARE(printers::prn1::DefaultPaperText(), QString());
         QVERIFY(fake->setPrinterRecords.isEmpty());
         QCOMPARE(p->defaults->dmCopies, std::int16_t(3));
     }
@@ -166,9 +166,9 @@ private Q_SLOTS:
     {
         FakeSpooler::Printer* p = nullptr;
         fakeWithPrinter(&p);
-        QCOMPARE(prn1::PrinterJobCount(), 0);
+        QCOMPARE(printers::prn1::PrinterJobCount(), 0);
         p->jobs = {printers::JobInfo2{1, {}, 0, 1}, printers::JobInfo2{2, {}, 0, 4}};
-        QCOMPARE(prn1::PrinterJobCount(), 2);
+        QCOMPARE(printers::prn1::PrinterJobCount(), 2);
     }
 
     void unreadableRecordIsNotWritten()
@@ -177,8 +177,8 @@ private Q_SLOTS:
         FakeSpooler::Printer* p = nullptr;
         fake = &fakeWithPrinter(&p);
         p->getPrinterError = 1722;
-        prn1::SetLandscape(nullptr);
-        prn1::SetPrinterCopies(2, nullptr);
+        printers::prn1::SetLandscape(nullptr);
+        printers::prn1::SetPrinterCopies(2, nullptr);
         QVERIFY(fake->setPrinterRecords.isEmpty());
         QCOMPARE(fake->openHandles(), 0);
     }
@@ -201,9 +201,9 @@ private Q_SLOTS:
         p->defaults.reset();
         p->documentPropertiesFails = true;
         if (paper)
-            prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
+            printers::prn1::SetDefaultPaper(QStringLiteral("Letter"), 1, 2159, 2794, nullptr);
         else
-            QVERIFY(prn1::SetDefaultCopies(5)); // the printer did open
+            QVERIFY(printers::prn1::SetDefaultCopies(5)); // the printer did open
         QVERIFY(fake->setPrinterRecords.isEmpty());
         QVERIFY(!p->defaults);
         QCOMPARE(printers::currentPrinter().DeviceSettings, deviceBefore);
@@ -236,28 +236,32 @@ private Q_SLOTS:
         p->defaults->dmPaperWidth = std::int16_t(width);
         p->defaults->dmPaperLength = std::int16_t(length);
         p->defaults->dmPaperSize = std::int16_t(number);
-        QCOMPARE(prn1::DefaultPaperText(), text);
+        QCOMPARE(printers::prn1::DefaultPaperText(), text);
     }
 
     void loadReadsOncePerName()
     {
         FakeSpooler& fake = fakeWithPrinter();
         ScriptedMessageBoxes boxes;
-        prn1::Prn1State& st = prn1::state();
-        QVERIFY(prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter, st.DevModeBuf));
-        QVERIFY(prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter, st.DevModeBuf));
+        printers::prn1::Prn1State& st = printers::prn1::state();
+        QVERIFY(printers::prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter,
+                                                   st.DevModeBuf));
+        QVERIFY(printers::prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter,
+                                                   st.DevModeBuf));
         QCOMPARE(fake.settingsReads, 1);
         QCOMPARE(st.DevModePrinter, QStringLiteral("Tags"));
         QCOMPARE(st.DevModeBuf, someDefaults());
         QVERIFY(st.PrinterOK);
 
         // The cache is not refreshed by a write...
-        prn1::SetLandscape(nullptr);
-        QVERIFY(prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter, st.DevModeBuf));
+        printers::prn1::SetLandscape(nullptr);
+        QVERIFY(printers::prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter,
+                                                   st.DevModeBuf));
         QCOMPARE(st.DevModeBuf.dmOrientation, std::int16_t(1));
         // ...until a caller empties its name.
         st.DevModePrinter.clear();
-        QVERIFY(prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter, st.DevModeBuf));
+        QVERIFY(printers::prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter,
+                                                   st.DevModeBuf));
         QCOMPARE(fake.settingsReads, 2);
         QCOMPARE(st.DevModeBuf.dmOrientation, std::int16_t(2));
         QVERIFY(boxes.shown().isEmpty());
@@ -268,16 +272,16 @@ private Q_SLOTS:
     {
         fakeWithPrinter();
         ScriptedMessageBoxes boxes;
-        prn1::Prn1State& st = prn1::state();
+        printers::prn1::Prn1State& st = printers::prn1::state();
         st.PrinterOK = true;
-        QVERIFY(
-            !prn1::LoadPrinterDevMode(QStringLiteral("Gone"), st.DevModePrinter, st.DevModeBuf));
+        QVERIFY(!printers::prn1::LoadPrinterDevMode(QStringLiteral("Gone"), st.DevModePrinter,
+                                                    st.DevModeBuf));
         QVERIFY(!st.PrinterOK);
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.shown().first().text,
                  QStringLiteral("打印机Gone不可用！请检查是否正确安装了该打印机。"));
         QCOMPARE(boxes.shown().first().title, QStringLiteral("打印机设置"));
-        QCOMPARE(boxes.shown().first().icon, platform::MsgIcon::Information);
+        QCOMPARE(boxes.shown().first().icon, core::MsgIcon::Information);
         QVERIFY(st.DevModePrinter.isEmpty());
     }
 
@@ -288,15 +292,16 @@ private Q_SLOTS:
         fake = &fakeWithPrinter(&p);
         ScriptedMessageBoxes boxes;
         p->documentPropertiesFails = true;
-        prn1::Prn1State& st = prn1::state();
-        QVERIFY(
-            !prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter, st.DevModeBuf));
+        printers::prn1::Prn1State& st = printers::prn1::state();
+        QVERIFY(!printers::prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter,
+                                                    st.DevModeBuf));
         QVERIFY(st.PrinterOK);
         QCOMPARE(boxes.shown().size(), 1);
         QVERIFY(boxes.shown().first().text.startsWith(QStringLiteral("87")));
         // A later load tries again instead of trusting an empty cache.
         p->documentPropertiesFails = false;
-        QVERIFY(prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter, st.DevModeBuf));
+        QVERIFY(printers::prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter,
+                                                   st.DevModeBuf));
         QCOMPARE(st.DevModeBuf, someDefaults());
         QCOMPARE(fake->openHandles(), 0);
     }

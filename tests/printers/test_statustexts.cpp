@@ -1,7 +1,7 @@
-#include "FakeSpooler.h"
 #include "printers/CurrentPrinter.h"
 #include "printers/PrinterStatus.h"
 #include "printers/SpoolerTexts.h"
+#include "support/FakeSpooler.h"
 
 #include <QTest>
 
@@ -37,7 +37,7 @@ private Q_SLOTS:
     {
         QFETCH(quint32, status);
         QFETCH(QString, line);
-        QCOMPARE(prn1::PrinterStatusText(status), line);
+        QCOMPARE(printers::prn1::PrinterStatusText(status), line);
     }
 
     void jobEntry_data()
@@ -70,7 +70,7 @@ private Q_SLOTS:
         job.Status = status;
         if (statusText != QLatin1String("-"))
             job.pStatus = statusText.toUtf8();
-        QCOMPARE(prn1::JobEntryText(job), entry);
+        QCOMPARE(printers::prn1::JobEntryText(job), entry);
     }
 
     void failures_data()
@@ -113,7 +113,7 @@ private Q_SLOTS:
             p.enumJobsError = 1722;
 
         QString status, jobs;
-        QCOMPARE(prn1::GetPrinterStatus(status, jobs), result);
+        QCOMPARE(printers::prn1::GetPrinterStatus(status, jobs), result);
         QCOMPARE(!status.isEmpty(), statusFilled);
         QCOMPARE(jobs, jobText);
         QCOMPARE(fake.openHandles(), 0);
@@ -129,13 +129,13 @@ private Q_SLOTS:
         p.driver = "  Generic PostScript  ";
         p.port = "socket://10.0.0.9";
         QString status, jobs;
-        prn1::GetPrinterStatus(status, jobs);
+        printers::prn1::GetPrinterStatus(status, jobs);
         QCOMPARE(status, QStringLiteral("打印机状况= 暂停\r\n打印机名称 = P1\r\n"
                                         "打印驱动 = Generic PostScript\r\n"
                                         "打印端口 = socket://10.0.0.9\r\n"));
         // A null name pointer reads as one blank.
         p.nullName = true;
-        prn1::GetPrinterStatus(status, jobs);
+        printers::prn1::GetPrinterStatus(status, jobs);
         QVERIFY(status.contains(QStringLiteral("\r\n打印机名称 =  \r\n")));
     }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         for (std::uint32_t id = 1; id <= 600; ++id)
             p.jobs.append(JobInfo2{id, {}, 0x10, 1});
         QString status, jobs = QStringLiteral("kept ");
-        QCOMPARE(prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
+        QCOMPARE(printers::prn1::GetPrinterStatus(status, jobs), QStringLiteral("获取打印机信息"));
         QVERIFY(jobs.startsWith(QStringLiteral("kept 任务序号 = 1\r\n")));
         QCOMPARE(jobs.count(QStringLiteral("任务序号 = ")), 600);
         QVERIFY(jobs.endsWith(QStringLiteral("任务序号 = 600\r\n总页数 = 1\r\n打印进行中\r\n")));
@@ -177,18 +177,18 @@ private Q_SLOTS:
         QFETCH(QString, fixed);
         QFETCH(QString, plain);
         const char* ptr = null ? nullptr : bytes.constData();
-        QCOMPARE(prn1::PtrToFixedStr(ptr), fixed);
-        QCOMPARE(prn1::PtrToStr(ptr), plain);
+        QCOMPARE(printers::prn1::PtrToFixedStr(ptr), fixed);
+        QCOMPARE(printers::prn1::PtrToStr(ptr), plain);
     }
 
     void trimNullCutsAtTheFirstNul()
     {
         QString text = QStringLiteral(" Letter ") + QChar(u'\0') + QStringLiteral("junk");
-        QCOMPARE(prn1::TrimNull(text), QStringLiteral("Letter"));
+        QCOMPARE(printers::prn1::TrimNull(text), QStringLiteral("Letter"));
         QCOMPARE(text, QStringLiteral(" Letter "));
         std::array<char, 32> field{};
         std::memcpy(field.data(), " A4", 3);
-        QCOMPARE(prn1::ByteNameToStr(field), QStringLiteral("A4"));
+        QCOMPARE(printers::prn1::ByteNameToStr(field), QStringLiteral("A4"));
     }
 };
 

@@ -1,4 +1,4 @@
-// The XPButton face: nine-slice pieces, caption and icon placement.
+// The skin::XPButton face: nine-slice pieces, caption and icon placement.
 #include "skin/FaceGeometry.h"
 
 #include <QFont>

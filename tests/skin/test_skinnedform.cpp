@@ -21,7 +21,7 @@ std::unique_ptr<QDialog> makeMember(int w, int h)
     window->setWindowTitle(QStringLiteral("澄湾禾岚商品吊牌打印"));
     window->setFixedSize(w, h);
     skin::setWhiteBack(window.get());
-    new SkinnedForm(window.get());
+    new skin::SkinnedForm(window.get());
     return window;
 }
 
@@ -50,13 +50,13 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QDialog> m_window;
-    SkinnedForm* m_skin = nullptr;
+    skin::SkinnedForm* m_skin = nullptr;
 };
 
 void TestSkinnedForm::init()
 {
     m_window = makeMember(776, 428);
-    m_skin = SkinnedForm::of(m_window.get());
+    m_skin = skin::SkinnedForm::of(m_window.get());
     QVERIFY(m_skin);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -135,20 +135,20 @@ void TestSkinnedForm::gripMarkSitsInTheBottomBand()
 
 void TestSkinnedForm::imageLooks()
 {
-    SkinImage* close = m_skin->Imclose();
-    SkinImage* mini = m_skin->Immin();
+    skin::SkinImage* close = m_skin->Imclose();
+    skin::SkinImage* mini = m_skin->Immin();
     QTest::mouseMove(close, QPoint(5, 5));
-    QCOMPARE(close->look(), SkinImage::Look::Hover);
+    QCOMPARE(close->look(), skin::SkinImage::Look::Hover);
     QCOMPARE(close->Tag(), QStringLiteral("1"));
     // Pressed with any button; moves keep the pressed picture.
     QTest::mousePress(close, Qt::RightButton, {}, QPoint(6, 6));
-    QCOMPARE(close->look(), SkinImage::Look::Pressed);
+    QCOMPARE(close->look(), skin::SkinImage::Look::Pressed);
     QCOMPARE(close->Tag(), QStringLiteral("1"));
     QTest::mouseMove(close, QPoint(7, 7));
-    QCOMPARE(close->look(), SkinImage::Look::Pressed);
+    QCOMPARE(close->look(), skin::SkinImage::Look::Pressed);
     // The release clears it, pointer still over it.
     QTest::mouseRelease(close, Qt::RightButton, {}, QPoint(7, 7));
-    QCOMPARE(close->look(), SkinImage::Look::Rest);
+    QCOMPARE(close->look(), skin::SkinImage::Look::Rest);
     QCOMPARE(close->Tag(), QString());
     QVERIFY(m_window->isVisible()); // a right click does not close
     // Hover on both, then a move on the body takes both down.
@@ -157,14 +157,14 @@ void TestSkinnedForm::imageLooks()
     QCOMPARE(close->Tag(), QStringLiteral("1"));
     QCOMPARE(mini->Tag(), QStringLiteral("1"));
     QTest::mouseMove(m_window.get(), QPoint(300, 200));
-    QCOMPARE(close->look(), SkinImage::Look::Rest);
-    QCOMPARE(mini->look(), SkinImage::Look::Rest);
+    QCOMPARE(close->look(), skin::SkinImage::Look::Rest);
+    QCOMPARE(mini->look(), skin::SkinImage::Look::Rest);
     QCOMPARE(mini->Tag(), QString());
     // Leaving the window straight from an image leaves its hover picture up.
     QTest::mouseMove(close, QPoint(9, 9));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(close, &leave);
-    QCOMPARE(close->look(), SkinImage::Look::Hover);
+    QCOMPARE(close->look(), skin::SkinImage::Look::Hover);
 }
 
 void TestSkinnedForm::closeAndMinimise()
@@ -187,16 +187,16 @@ void TestSkinnedForm::disabledCloseDoesNothing()
     // A hover picture up when the image is disabled does not come back
     // by itself when it is enabled again.
     QTest::mouseMove(m_skin->Imclose(), QPoint(4, 4));
-    QCOMPARE(m_skin->Imclose()->look(), SkinImage::Look::Hover);
+    QCOMPARE(m_skin->Imclose()->look(), skin::SkinImage::Look::Hover);
     m_skin->Imclose()->setEnabled(false);
     m_skin->Imclose()->setEnabled(true);
-    QCOMPARE(m_skin->Imclose()->look(), SkinImage::Look::Rest);
+    QCOMPARE(m_skin->Imclose()->look(), skin::SkinImage::Look::Rest);
     QCOMPARE(m_skin->Imclose()->Tag(), QString());
 
     m_skin->Imclose()->setEnabled(false);
     QTest::mouseMove(m_skin->Imclose(), QPoint(4, 4));
     QTest::mouseClick(m_skin->Imclose(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(m_skin->Imclose()->look(), SkinImage::Look::Rest);
+    QCOMPARE(m_skin->Imclose()->look(), skin::SkinImage::Look::Rest);
     QVERIFY(m_window->isVisible());
     m_skin->Imclose()->setEnabled(true);
     QTest::mouseClick(m_skin->Imclose(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -258,7 +258,7 @@ void TestSkinnedForm::dragOnlyFromAFreePoint()
 {
     QFETCH(QPoint, from);
     QFETCH(bool, moves);
-    auto* button = new XPButton(QStringLiteral("确认"), m_window.get());
+    auto* button = new skin::XPButton(QStringLiteral("确认"), m_window.get());
     button->setGeometry(100, 100, 81, 33);
     button->setEnabled(false);
     button->show();
@@ -282,7 +282,7 @@ void TestSkinnedForm::minimiseRestoreCycles()
     }
     QCOMPARE(m_window->mask(), skin::outlineRegion(776, 428));
     QCOMPARE(m_skin->surface().size(), QSize(776, 428));
-    QCOMPARE(m_window->findChildren<SkinImage*>().size(), 2);
+    QCOMPARE(m_window->findChildren<skin::SkinImage*>().size(), 2);
 }
 
 void TestSkinnedForm::tinySizesPaintWithoutFault()

@@ -1,4 +1,4 @@
-// XPButton: its mouse and keyboard rules, faces, stored properties, tooltip.
+// skin::XPButton: its mouse and keyboard rules, faces, stored properties, tooltip.
 #include "skin/BalloonTip.h"
 #include "skin/SkinPictures.h"
 #include "skin/XPButton.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-QColor facePixel(const XPButton& button, int x, int y)
+QColor facePixel(const skin::XPButton& button, int x, int y)
 {
     return button.face()->image().toImage().pixelColor(x, y);
 }
@@ -36,14 +36,14 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QWidget> m_window;
-    XPButton* m_button = nullptr;
+    skin::XPButton* m_button = nullptr;
 };
 
 void TestXPButton::init()
 {
     m_window = std::make_unique<QWidget>();
     m_window->resize(300, 200);
-    m_button = new XPButton(QStringLiteral("确认"), m_window.get());
+    m_button = new skin::XPButton(QStringLiteral("确认"), m_window.get());
     m_button->setGeometry(20, 20, 81, 33);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -93,7 +93,7 @@ void TestXPButton::stateMachine()
     QFETCH(QString, steps);
     QFETCH(QString, faces);
     QFETCH(int, clicks);
-    QSignalSpy click(m_button, &XPButton::Click);
+    QSignalSpy click(m_button, &skin::XPButton::Click);
     QWidget* face = m_button->face();
     // Each move goes to a new point: a move to where the pointer is already
     // is never delivered.
@@ -145,8 +145,8 @@ void TestXPButton::stateMachine()
 
 void TestXPButton::disabledShowsFaceZeroAndTakesNoInput()
 {
-    QSignalSpy click(m_button, &XPButton::Click);
-    QSignalSpy down(m_button, &XPButton::MouseDown);
+    QSignalSpy click(m_button, &skin::XPButton::Click);
+    QSignalSpy down(m_button, &skin::XPButton::MouseDown);
     m_button->setEnabled(false);
     QCOMPARE(m_button->faceState(), 0);
     QTest::mouseClick(m_button->face(), Qt::LeftButton, {}, QPoint(40, 16));
@@ -214,7 +214,7 @@ void TestXPButton::propertyWritesNotifyAndRepaint()
 {
     QFETCH(QString, key);
     QFETCH(bool, repaints);
-    QSignalSpy changed(m_button, &XPButton::propertyChanged);
+    QSignalSpy changed(m_button, &skin::XPButton::propertyChanged);
     m_button->PrintB(2);
     if (key == QLatin1String("caption")) {
         m_button->setCaption(QStringLiteral("新增"));
@@ -243,7 +243,7 @@ void TestXPButton::propertyWritesNotifyAndRepaint()
 void TestXPButton::storedPropertiesCaseFreeWithDefaults()
 {
     const QFont song(QStringLiteral("宋体"), 9);
-    XPButton stored(m_window.get());
+    skin::XPButton stored(m_window.get());
     stored.readProperties({{QStringLiteral("CAPTION"), QStringLiteral("保存")},
                            {QStringLiteral("font"), song},
                            {QStringLiteral("enabled"), true}});
@@ -252,7 +252,7 @@ void TestXPButton::storedPropertiesCaseFreeWithDefaults()
     QVERIFY(stored.isEnabled());
 
     // Nothing stored: disabled, caption "0", the container's font.
-    XPButton bare(m_window.get());
+    skin::XPButton bare(m_window.get());
     bare.readProperties({});
     QVERIFY(!bare.isEnabled());
     QCOMPARE(bare.caption(), QStringLiteral("0"));
@@ -262,14 +262,14 @@ void TestXPButton::storedPropertiesCaseFreeWithDefaults()
     QCOMPARE(bare.faceState(), 0);
 
     // A new instance with nothing stored keeps its design state.
-    XPButton fresh(m_window.get());
+    skin::XPButton fresh(m_window.get());
     QVERIFY(fresh.isEnabled());
     QCOMPARE(fresh.caption(), QString());
 }
 
 void TestXPButton::storedPropertiesWriteOnlyWhatDiffers()
 {
-    XPButton b(m_window.get());
+    skin::XPButton b(m_window.get());
     b.readProperties({});
     auto keys = [](const QList<std::pair<QString, QVariant>>& list) {
         QStringList out;
@@ -286,7 +286,7 @@ void TestXPButton::storedPropertiesWriteOnlyWhatDiffers()
              QStringList({QStringLiteral("Style"), QStringLiteral("Caption"),
                           QStringLiteral("MyToolTip"), QStringLiteral("Enabled")}));
     // What is written reads back the same.
-    XPButton copy(m_window.get());
+    skin::XPButton copy(m_window.get());
     QVariantMap stored;
     for (const auto& [key, value] : b.writeProperties()) {
         stored.insert(key, value);
@@ -302,7 +302,7 @@ void TestXPButton::balloonTooltip()
     const int faceBefore = m_button->faceState();
     m_button->setMyToolTip(QStringLiteral("打印所选颜色与尺码的吊牌"));
     QCOMPARE(m_button->faceState(), faceBefore);
-    QPointer<BalloonTip> first = m_button->balloon();
+    QPointer<skin::BalloonTip> first = m_button->balloon();
     QVERIFY(first);
     QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), m_button->face()->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(m_button->face(), &help);

@@ -2,10 +2,10 @@
 
 #include "support/TestPaths.h"
 
+#include "core/ProgramFolder.h"
+#include "core/ProgramState.h"
 #include "orders/db/ConnectionString.h"
 #include "orders/db/DatabaseMaker.h"
-#include "platform/ProgramFolder.h"
-#include "startup/ProgramState.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,9 +33,9 @@ OrderDbFixture::OrderDbFixture(Content content)
         return;
     }
     passwordFile.close();
-    m_valid = orderdb::createDatabase(
+    m_valid = orders::db::createDatabase(
         dbPath(), TestPassword, testpaths::sourceDir() + QStringLiteral("/data/schema"),
-        content == Seeded ? orderdb::Seed::StartingRows : orderdb::Seed::None, &m_error);
+        content == Seeded ? orders::db::Seed::StartingRows : orders::db::Seed::None, &m_error);
 }
 
 QString OrderDbFixture::programFolder() const
@@ -55,19 +55,19 @@ QString OrderDbFixture::password() const
 
 QString OrderDbFixture::connStr() const
 {
-    return orderdb::buildConnectionString(dbPath(), TestPassword);
+    return orders::db::buildConnectionString(dbPath(), TestPassword);
 }
 
 void OrderDbFixture::installState() const
 {
-    platform::setProgramFolder(programFolder());
-    init::state().DbPath = dbPath();
-    init::state().ConnStr = connStr();
+    core::setProgramFolder(programFolder());
+    core::init::state().DbPath = dbPath();
+    core::init::state().ConnStr = connStr();
 }
 
-std::unique_ptr<orderdb::OrderDatabase> OrderDbFixture::open() const
+std::unique_ptr<orders::db::OrderDatabase> OrderDbFixture::open() const
 {
-    auto db = std::make_unique<orderdb::OrderDatabase>();
+    auto db = std::make_unique<orders::db::OrderDatabase>();
     QString error;
     if (!db->open(connStr(), &error)) {
         qWarning("OrderDbFixture: %s", qPrintable(error));

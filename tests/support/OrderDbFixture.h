@@ -36,12 +36,12 @@ public:
     QString password() const;
     QString connStr() const;
 
-    // Points the program at this folder: platform::setProgramFolder and
-    // init::state().DbPath and ConnStr.
+    // Points the program at this folder: core::setProgramFolder and
+    // core::init::state().DbPath and ConnStr.
     void installState() const;
 
     // A new open connection, or null (with a warning) when it does not open.
-    std::unique_ptr<orderdb::OrderDatabase> open() const;
+    std::unique_ptr<orders::db::OrderDatabase> open() const;
 
 private:
     QTemporaryDir m_dir;

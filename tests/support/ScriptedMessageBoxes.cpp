@@ -2,12 +2,12 @@
 
 #include <QStringList>
 
-using platform::MsgAnswer;
-using platform::MsgButtons;
+using core::MsgAnswer;
+using core::MsgButtons;
 
 ScriptedMessageBoxes::ScriptedMessageBoxes()
 {
-    platform::MessageBoxService::setAnswerer([this](const platform::MessageRequest& request) {
+    core::MessageBoxService::setAnswerer([this](const core::MessageRequest& request, QWidget*) {
         m_shown.append(request);
         if (!m_answers.isEmpty()) {
             return m_answers.takeFirst();
@@ -26,7 +26,7 @@ ScriptedMessageBoxes::ScriptedMessageBoxes()
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
-    platform::MessageBoxService::clearAnswerer();
+    core::MessageBoxService::clearAnswerer();
 }
 
 QStringList ScriptedMessageBoxes::texts() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessageBoxService.h"
+#include "core/MessageBoxService.h"
 
 #include <QList>
 
@@ -15,12 +15,12 @@ public:
     ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
 
-    void answerNext(platform::MsgAnswer answer) { m_answers.append(answer); }
-    const QList<platform::MessageRequest>& shown() const { return m_shown; }
+    void answerNext(core::MsgAnswer answer) { m_answers.append(answer); }
+    const QList<core::MessageRequest>& shown() const { return m_shown; }
     QStringList texts() const;
     void clear() { m_shown.clear(); }
 
 private:
-    QList<platform::MsgAnswer> m_answers;
-    QList<platform::MessageRequest> m_shown;
+    QList<core::MsgAnswer> m_answers;
+    QList<core::MessageRequest> m_shown;
 };

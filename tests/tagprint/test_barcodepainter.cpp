@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using barcode::Type;
+using tagprint::barcode::Type;
 
-Q_DECLARE_METATYPE(barcode::Type)
+Q_DECLARE_METATYPE(tagprint::barcode::Type)
 
 class TestBarcodePainter : public QObject
 {
@@ -46,8 +46,8 @@ void TestBarcodePainter::checkDigit()
     QFETCH(Type, type);
     QFETCH(QString, data);
     QFETCH(QString, full);
-    QVERIFY(barcode::isValid(type, data));
-    QCOMPARE(barcode::withCheckDigit(type, data), full);
+    QVERIFY(tagprint::barcode::isValid(type, data));
+    QCOMPARE(tagprint::barcode::withCheckDigit(type, data), full);
 }
 
 void TestBarcodePainter::invalidDataDrawsNothing_data()
@@ -68,12 +68,12 @@ void TestBarcodePainter::invalidDataDrawsNothing()
 {
     QFETCH(Type, type);
     QFETCH(QString, data);
-    QVERIFY(!barcode::isValid(type, data));
-    QVERIFY(barcode::withCheckDigit(type, data).isEmpty());
+    QVERIFY(!tagprint::barcode::isValid(type, data));
+    QVERIFY(tagprint::barcode::withCheckDigit(type, data).isEmpty());
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QVERIFY(!barcode::paint(painter, QRectF(0, 0, 200, 100), type, data));
+    QVERIFY(!tagprint::barcode::paint(painter, QRectF(0, 0, 200, 100), type, data));
     painter.end();
     QImage white(200, 100, QImage::Format_RGB32);
     white.fill(Qt::white);
@@ -117,7 +117,7 @@ void TestBarcodePainter::drawnBarsDecode()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
-    QVERIFY(barcode::paint(painter, rect, type, data));
+    QVERIFY(tagprint::barcode::paint(painter, rect, type, data));
     painter.end();
     const QRectF drawn(rect.topLeft() * scale, rect.size() * scale);
     // Nothing is drawn outside the rectangle.
@@ -159,7 +159,7 @@ void TestBarcodePainter::digitsFollowTheWidth()
     QImage image(580, 280, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QVERIFY(barcode::paint(painter, rect, Type::Ean13, QStringLiteral("112134560503")));
+    QVERIFY(tagprint::barcode::paint(painter, rect, Type::Ean13, QStringLiteral("112134560503")));
     painter.end();
     const auto ink = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
 

@@ -1,6 +1,6 @@
+#include "core/PrintFields.h"
 #include "support/SeededBytes.h"
 #include "tagprint/PrintDbf.h"
-#include "tagprint/PrintFields.h"
 
 #include <QDate>
 #include <QDir>
@@ -39,16 +39,16 @@ private:
 QStringList TestPrintDbf::record()
 {
     QStringList values;
-    for (int i = 0; i < printfields::Count; ++i) {
+    for (int i = 0; i < core::printfields::Count; ++i) {
         values.append(QStringLiteral("v%1").arg(i));
     }
-    values[printfields::PSTYLENO] = QStringLiteral("A-2091");
-    values[printfields::PSTYLENAME] = QStringLiteral("女式针织开衫");
-    values[printfields::PPRICE] = QStringLiteral("￥299.00");
-    values[printfields::PQUA] = QStringLiteral("面料：100%棉\r\n里料：涤纶");
-    values[printfields::QTY] = QStringLiteral("120");
-    values[printfields::BARCODE] = QStringLiteral("209100120380");
-    values[printfields::PCHANDI] = QStringLiteral("中国");
+    values[core::printfields::PSTYLENO] = QStringLiteral("A-2091");
+    values[core::printfields::PSTYLENAME] = QStringLiteral("女式针织开衫");
+    values[core::printfields::PPRICE] = QStringLiteral("￥299.00");
+    values[core::printfields::PQUA] = QStringLiteral("面料：100%棉\r\n里料：涤纶");
+    values[core::printfields::QTY] = QStringLiteral("120");
+    values[core::printfields::BARCODE] = QStringLiteral("209100120380");
+    values[core::printfields::PCHANDI] = QStringLiteral("中国");
     return values;
 }
 
@@ -61,17 +61,17 @@ void TestPrintDbf::init()
 void TestPrintDbf::roundTrip()
 {
     QString error;
-    QVERIFY2(printdbf::create(path(), &error), qPrintable(error));
-    QVERIFY2(printdbf::writeRecord(path(), record(), &error), qPrintable(error));
+    QVERIFY2(tagprint::printdbf::create(path(), &error), qPrintable(error));
+    QVERIFY2(tagprint::printdbf::writeRecord(path(), record(), &error), qPrintable(error));
     QStringList back;
-    QVERIFY2(printdbf::readRecord(path(), &back, &error), qPrintable(error));
+    QVERIFY2(tagprint::printdbf::readRecord(path(), &back, &error), qPrintable(error));
     QCOMPARE(back, record());
 }
 
 void TestPrintDbf::headerMarksCodePageAndDate()
 {
-    QVERIFY(printdbf::create(path(), nullptr));
-    QVERIFY(printdbf::writeRecord(path(), record(), nullptr));
+    QVERIFY(tagprint::printdbf::create(path(), nullptr));
+    QVERIFY(tagprint::printdbf::writeRecord(path(), record(), nullptr));
     QFile file(path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray header = file.read(32);
@@ -88,14 +88,14 @@ void TestPrintDbf::headerMarksCodePageAndDate()
 
 void TestPrintDbf::secondWriteEditsTheOneRecord()
 {
-    QVERIFY(printdbf::create(path(), nullptr));
-    QVERIFY(printdbf::writeRecord(path(), record(), nullptr));
+    QVERIFY(tagprint::printdbf::create(path(), nullptr));
+    QVERIFY(tagprint::printdbf::writeRecord(path(), record(), nullptr));
     QStringList second = record();
-    second[printfields::PSTYLENAME] = QStringLiteral("短");
-    second[printfields::PSIZENO] = QString();
-    QVERIFY(printdbf::writeRecord(path(), second, nullptr));
+    second[core::printfields::PSTYLENAME] = QStringLiteral("短");
+    second[core::printfields::PSIZENO] = QString();
+    QVERIFY(tagprint::printdbf::writeRecord(path(), second, nullptr));
     QStringList back;
-    QVERIFY(printdbf::readRecord(path(), &back, nullptr));
+    QVERIFY(tagprint::printdbf::readRecord(path(), &back, nullptr));
     QCOMPARE(back, second);
     QFile file(path());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -105,17 +105,17 @@ void TestPrintDbf::secondWriteEditsTheOneRecord()
 
 void TestPrintDbf::longTextCutOnCharacterBoundary()
 {
-    QVERIFY(printdbf::create(path(), nullptr));
+    QVERIFY(tagprint::printdbf::create(path(), nullptr));
     QStringList values = record();
     // 255 bytes would split the last character of a 254-byte field otherwise.
-    values[printfields::PQUA] = QStringLiteral("a") + QString(200, QChar(0x68C9));
-    values[printfields::PSTYLENAME] = QString(100, QChar(0x5973));
-    QVERIFY(printdbf::writeRecord(path(), values, nullptr));
+    values[core::printfields::PQUA] = QStringLiteral("a") + QString(200, QChar(0x68C9));
+    values[core::printfields::PSTYLENAME] = QString(100, QChar(0x5973));
+    QVERIFY(tagprint::printdbf::writeRecord(path(), values, nullptr));
     QStringList back;
-    QVERIFY(printdbf::readRecord(path(), &back, nullptr));
-    QCOMPARE(back[printfields::PQUA], QStringLiteral("a") + QString(126, QChar(0x68C9)));
-    QCOMPARE(back[printfields::PSTYLENAME], QString(30, QChar(0x5973)));
-    QVERIFY(!back[printfields::PQUA].contains(QChar(0xFFFD)));
+    QVERIFY(tagprint::printdbf::readRecord(path(), &back, nullptr));
+    QCOMPARE(back[core::printfields::PQUA], QStringLiteral("a") + QString(126, QChar(0x68C9)));
+    QCOMPARE(back[core::printfields::PSTYLENAME], QString(30, QChar(0x5973)));
+    QVERIFY(!back[core::printfields::PQUA].contains(QChar(0xFFFD)));
 }
 
 void TestPrintDbf::quantityAsNumberText_data()
@@ -136,13 +136,13 @@ void TestPrintDbf::quantityAsNumberText()
 {
     QFETCH(QString, written);
     QFETCH(QString, read);
-    QVERIFY(printdbf::create(path(), nullptr));
+    QVERIFY(tagprint::printdbf::create(path(), nullptr));
     QStringList values = record();
-    values[printfields::QTY] = written;
-    QVERIFY(printdbf::writeRecord(path(), values, nullptr));
+    values[core::printfields::QTY] = written;
+    QVERIFY(tagprint::printdbf::writeRecord(path(), values, nullptr));
     QStringList back;
-    QVERIFY(printdbf::readRecord(path(), &back, nullptr));
-    QCOMPARE(back[printfields::QTY], read);
+    QVERIFY(tagprint::printdbf::readRecord(path(), &back, nullptr));
+    QCOMPARE(back[core::printfields::QTY], read);
 }
 
 void TestPrintDbf::refusals_data()
@@ -185,7 +185,7 @@ void TestPrintDbf::refusals()
     QFETCH(QString, action);
     QFETCH(QString, message);
     if (setup == QLatin1String("empty")) {
-        QVERIFY(printdbf::create(path(), nullptr));
+        QVERIFY(tagprint::printdbf::create(path(), nullptr));
     } else if (setup == QLatin1String("garbage")) {
         QFile file(path());
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -213,15 +213,15 @@ void TestPrintDbf::refusals()
     QStringList values = record();
     bool ok = true;
     if (action == QLatin1String("read")) {
-        ok = printdbf::readRecord(path(), &values, &error);
+        ok = tagprint::printdbf::readRecord(path(), &values, &error);
     } else if (action == QLatin1String("short")) {
         values.removeLast();
-        ok = printdbf::writeRecord(path(), values, &error);
+        ok = tagprint::printdbf::writeRecord(path(), values, &error);
     } else if (action == QLatin1String("huge")) {
-        values[printfields::QTY] = QStringLiteral("1e12");
-        ok = printdbf::writeRecord(path(), values, &error);
+        values[core::printfields::QTY] = QStringLiteral("1e12");
+        ok = tagprint::printdbf::writeRecord(path(), values, &error);
     } else {
-        ok = printdbf::writeRecord(path(), values, &error);
+        ok = tagprint::printdbf::writeRecord(path(), values, &error);
     }
     QVERIFY(!ok);
     QVERIFY2(error.contains(message), qPrintable(error));
@@ -240,17 +240,17 @@ void TestPrintDbf::refusedWriteKeepsTheLastRecord_data()
 void TestPrintDbf::refusedWriteKeepsTheLastRecord()
 {
     QFETCH(QString, quantity);
-    QVERIFY(printdbf::create(path(), nullptr));
-    QVERIFY(printdbf::writeRecord(path(), record(), nullptr));
+    QVERIFY(tagprint::printdbf::create(path(), nullptr));
+    QVERIFY(tagprint::printdbf::writeRecord(path(), record(), nullptr));
     QStringList next = record();
-    next[printfields::PSTYLENO] = QStringLiteral("B-7710");
-    next[printfields::QTY] = quantity;
-    next[printfields::BARCODE] = QStringLiteral("771000120380");
+    next[core::printfields::PSTYLENO] = QStringLiteral("B-7710");
+    next[core::printfields::QTY] = quantity;
+    next[core::printfields::BARCODE] = QStringLiteral("771000120380");
     QString error;
-    QVERIFY(!printdbf::writeRecord(path(), next, &error));
+    QVERIFY(!tagprint::printdbf::writeRecord(path(), next, &error));
     QVERIFY2(error.contains(QStringLiteral("does not fit")), qPrintable(error));
     QStringList back;
-    QVERIFY(printdbf::readRecord(path(), &back, nullptr));
+    QVERIFY(tagprint::printdbf::readRecord(path(), &back, nullptr));
     QCOMPARE(back, record());
 }
 
@@ -285,8 +285,8 @@ void TestPrintDbf::damagedTables_data()
 {
     QTemporaryDir dir;
     const QString goodPath = dir.filePath(QStringLiteral("print.dbf"));
-    QVERIFY(printdbf::create(goodPath, nullptr));
-    QVERIFY(printdbf::writeRecord(goodPath, record(), nullptr));
+    QVERIFY(tagprint::printdbf::create(goodPath, nullptr));
+    QVERIFY(tagprint::printdbf::writeRecord(goodPath, record(), nullptr));
     QFile file(goodPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray good = file.readAll();
@@ -363,12 +363,12 @@ void TestPrintDbf::damagedTables()
     }
     QString error;
     QStringList values;
-    const bool read = printdbf::readRecord(path(), &values, &error);
+    const bool read = tagprint::printdbf::readRecord(path(), &values, &error);
     if (expect != Either) {
         QCOMPARE(read, expect == Whole);
     }
     if (read) {
-        QCOMPARE(values.size(), printfields::Count);
+        QCOMPARE(values.size(), core::printfields::Count);
         if (expect == Whole) {
             QCOMPARE(values, record());
         }
@@ -376,7 +376,7 @@ void TestPrintDbf::damagedTables()
         QVERIFY2(error.contains(path()), qPrintable(error));
     }
     error.clear();
-    if (!printdbf::writeRecord(path(), record(), &error)) {
+    if (!tagprint::printdbf::writeRecord(path(), record(), &error)) {
         QVERIFY(error.contains(path()));
     }
 }

@@ -1,6 +1,6 @@
 #include "orders/db/ConnectionString.h"
 
-namespace orderdb {
+namespace orders::db {
 
 namespace {
 const QString Provider = QStringLiteral("Provider=SQLCipher;");
@@ -34,4 +34,4 @@ bool parseConnectionString(const QString& connStr, ConnectionParts* parts)
     return true;
 }
 
-} // namespace orderdb
+} // namespace orders::db

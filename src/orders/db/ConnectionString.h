@@ -6,7 +6,7 @@
 //   "Provider=SQLCipher;Data Source=" + file + ";Persist Security Info=False"
 //   + ";SQLCipher:Database Password=" + password
 // It carries the password: never log it, show it or put it in a message.
-namespace orderdb {
+namespace orders::db {
 
 struct ConnectionParts
 {
@@ -22,4 +22,4 @@ QString buildConnectionString(const QString& file, const QString& password);
 // when a part is missing or the file is empty.
 bool parseConnectionString(const QString& connStr, ConnectionParts* parts);
 
-} // namespace orderdb
+} // namespace orders::db

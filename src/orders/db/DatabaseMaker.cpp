@@ -10,7 +10,7 @@
 
 #include <sqlite3.h>
 
-namespace orderdb {
+namespace orders::db {
 
 namespace {
 
@@ -101,4 +101,4 @@ bool createDatabase(const QString& file, const QString& password, const QString&
     return placeNewFile(part.fileName(), target.absoluteFilePath(), error);
 }
 
-} // namespace orderdb
+} // namespace orders::db

@@ -5,7 +5,7 @@
 // Makes a new, encrypted order database from the schema folder (data/schema:
 // schema.sql, and seed.sql for the starting rows). Used by the data tool of
 // the install step and by the tests; the program itself never makes tables.
-namespace orderdb {
+namespace orders::db {
 
 enum class Seed
 {
@@ -19,4 +19,4 @@ enum class Seed
 bool createDatabase(const QString& file, const QString& password, const QString& schemaDir,
                     Seed seed, QString* error);
 
-} // namespace orderdb
+} // namespace orders::db

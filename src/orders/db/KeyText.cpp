@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-namespace orderdb {
+namespace orders::db {
 
 bool sameKey(const QString& a, const QString& b)
 {
@@ -60,4 +60,4 @@ bool registerKeyCollation(sqlite3* db)
            SQLITE_OK;
 }
 
-} // namespace orderdb
+} // namespace orders::db

@@ -10,7 +10,7 @@ struct sqlite3;
 // "A12" and the full-width "Ａ1" equals "ａ1". The database does it through the
 // collation KEYFOLD, which every connection registers; the program compares
 // keys on screen with stored keys through sameKey(), the same rule.
-namespace orderdb {
+namespace orders::db {
 
 inline constexpr const char* KeyCollation = "KEYFOLD";
 
@@ -28,4 +28,4 @@ QString trimBlanks(const QString& text);
 // compares, sorts or indexes a key column.
 bool registerKeyCollation(sqlite3* db);
 
-} // namespace orderdb
+} // namespace orders::db

@@ -3,12 +3,12 @@
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
 
-#include "startup/NumberPrefix.h"
-#include "tagprint/PrintFields.h"
+#include "core/NumberPrefix.h"
+#include "core/PrintFields.h"
 
 #include <sqlite3.h>
 
-namespace orderdb {
+namespace orders::db {
 
 namespace {
 
@@ -99,7 +99,7 @@ QByteArray printInsertSql()
 {
     QByteArray columns;
     QByteArray marks;
-    for (const auto& field : printfields::fields) {
+    for (const auto& field : core::printfields::fields) {
         if (!columns.isEmpty()) {
             columns += ", ";
             marks += ", ";
@@ -114,18 +114,18 @@ QByteArray printInsertSql()
 
 bool OrderDatabase::writePrintRecord(const QVariantList& values, QString* error)
 {
-    if (values.size() != printfields::Count) {
+    if (values.size() != core::printfields::Count) {
         if (error)
             *error = QStringLiteral("打印记录应有 %1 个字段，实有 %2 个。")
-                         .arg(printfields::Count)
+                         .arg(core::printfields::Count)
                          .arg(values.size());
         return false;
     }
     static const QByteArray insertSql = printInsertSql();
     QVariantList bound = values;
-    const QVariant& qty = values.at(printfields::QTY);
-    bound[printfields::QTY] =
-        qty.typeId() == QMetaType::QString ? text::numberPrefix(qty.toString()) : qty.toDouble();
+    const QVariant& qty = values.at(core::printfields::QTY);
+    bound[core::printfields::QTY] =
+        qty.typeId() == QMetaType::QString ? core::numberPrefix(qty.toString()) : qty.toDouble();
     // The one record is replaced as one change: a failure keeps the old one.
     if (!execute("BEGIN IMMEDIATE", {}, error, "print 写入"))
         return false;
@@ -151,4 +151,4 @@ bool OrderDatabase::printRecord(Rows* rows, QString* error)
     return select("SELECT * FROM \"print\"", {}, rows, error, "print 查询");
 }
 
-} // namespace orderdb
+} // namespace orders::db

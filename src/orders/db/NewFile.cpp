@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace orderdb {
+namespace orders::db {
 
 void syncFolder(const QString& folder)
 {
@@ -44,4 +44,4 @@ bool placeNewFile(const QString& made, const QString& target, QString* error)
     return true;
 }
 
-} // namespace orderdb
+} // namespace orders::db

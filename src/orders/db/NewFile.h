@@ -6,11 +6,11 @@
 // target's name, in one step, only while nothing has that name: a file that
 // exists (an operator's database) is never replaced. The temporary name
 // stays for the caller to remove.
-namespace orderdb {
+namespace orders::db {
 
 bool placeNewFile(const QString& made, const QString& target, QString* error);
 
 // Makes a rename or link in the folder last through a power cut.
 void syncFolder(const QString& folder);
 
-} // namespace orderdb
+} // namespace orders::db

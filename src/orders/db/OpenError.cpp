@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-namespace orderdb {
+namespace orders::db {
 
 QString describeOpenError(OpenError error, const QString& file, const QString& detail)
 {
@@ -44,4 +44,4 @@ QString describeOpenError(OpenError error, const QString& file, const QString& d
     return text;
 }
 
-} // namespace orderdb
+} // namespace orders::db

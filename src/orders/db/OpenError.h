@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orderdb {
+namespace orders::db {
 
 // Why the order database did not open. Each has its own cause and remedy,
 // so the start-up can tell the operator what to do instead of showing an
@@ -24,4 +24,4 @@ enum class OpenError
 // (the engine's own words) is added for Other only. Never holds the password.
 QString describeOpenError(OpenError error, const QString& file, const QString& detail = {});
 
-} // namespace orderdb
+} // namespace orders::db

@@ -12,7 +12,7 @@
 
 #include <atomic>
 
-namespace orderdb {
+namespace orders::db {
 
 namespace {
 
@@ -349,4 +349,4 @@ QString OrderDatabase::failure(const char* what) const
         .append(engine);
 }
 
-} // namespace orderdb
+} // namespace orders::db

@@ -13,7 +13,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace orderdb {
+namespace orders::db {
 
 // Column values of a Main row, columns 1 to 8 (RecNo is the database's).
 struct MainRecord
@@ -39,7 +39,7 @@ struct Measurements
 
 // The order in which a colour's sizes come back. Text orders follow the key
 // collation; number orders the value of the size's number prefix
-// (text::numberPrefix: "110" is 110, "XL" is 0). Ties keep database order.
+// (core::numberPrefix: "110" is 110, "XL" is 0). Ties keep database order.
 enum class SizeOrder
 {
     TextAscending,
@@ -60,10 +60,10 @@ enum class PhraseList
 
 // One connection to the order database: open one per window that needs one.
 //
-//   orderdb::OrderDatabase db;
+//   orders::db::OrderDatabase db;
 //   QString error;
-//   if (!db.open(init::state().ConnStr, &error)) { show error; db.openError() tells why }
-//   orderdb::Rows rows;
+//   if (!db.open(core::init::state().ConnStr, &error)) { show error; db.openError() tells why }
+//   orders::db::Rows rows;
 //   if (db.mainBySampleNo(text, &rows, &error) && !rows.isEmpty()) rows.first().text("StyleNo");
 //
 // Selections return whole rows in the table's column order (Row: by position
@@ -143,7 +143,7 @@ public:
 
     // --- print: empties the table and adds the one record, as one change.
     // `values` holds the 41 fields by position. QTY is stored as a number: a
-    // text counts by its number prefix, as in printdbf::writeRecord, so one
+    // text counts by its number prefix, as in tagprint::printdbf::writeRecord, so one
     // list serves both print tables.
     bool writePrintRecord(const QStringList& values, QString* error);
     bool writePrintRecord(const QVariantList& values, QString* error);
@@ -172,4 +172,4 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> m_statements;
 };
 
-} // namespace orderdb
+} // namespace orders::db

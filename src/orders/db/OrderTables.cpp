@@ -2,11 +2,11 @@
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
 
-#include "startup/NumberPrefix.h"
+#include "core/NumberPrefix.h"
 
 #include <algorithm>
 
-namespace orderdb {
+namespace orders::db {
 
 namespace {
 
@@ -125,8 +125,8 @@ bool OrderDatabase::sizesOfColor(const QString& styleNo, const QString& colorNo,
     // made here; the stable sort keeps database order among equal values.
     const bool descending = order == SizeOrder::NumberDescending;
     std::stable_sort(rows->begin(), rows->end(), [descending](const Row& a, const Row& b) {
-        const double va = text::numberPrefix(a.text(3));
-        const double vb = text::numberPrefix(b.text(3));
+        const double va = core::numberPrefix(a.text(3));
+        const double vb = core::numberPrefix(b.text(3));
         return descending ? va > vb : va < vb;
     });
     return true;
@@ -197,4 +197,4 @@ bool OrderDatabase::deleteSizesOfStyle(const QString& styleNo, QString* error)
     return execute("DELETE FROM StySize WHERE StyleNo = ?", {styleNo}, error, "StySize 删除");
 }
 
-} // namespace orderdb
+} // namespace orders::db

@@ -1,6 +1,6 @@
 #include "orders/db/Row.h"
 
-namespace orderdb {
+namespace orders::db {
 
 Row::Row(std::shared_ptr<const QStringList> names, QVariantList values)
     : m_names(std::move(names)), m_values(std::move(values))
@@ -72,4 +72,4 @@ qint64 Row::recNo() const
     return value(0).toLongLong();
 }
 
-} // namespace orderdb
+} // namespace orders::db

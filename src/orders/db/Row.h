@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace orderdb {
+namespace orders::db {
 
 // One row of a selection. Columns by position (from 0, as the table's
 // column order) or by name, names matched without regard to case. NULL
@@ -49,4 +49,4 @@ private:
 
 using Rows = QList<Row>;
 
-} // namespace orderdb
+} // namespace orders::db

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace windows {
+class frmMain;
+}
+
+namespace app::init {
+
+// What the start-up does through a person or a real wait, replaceable so
+// that tests drive the start-up without either.
+struct StartupHooks
+{
+    std::function<void()> showSplash;                  // shows frmSplash modally
+    std::function<windows::frmMain*()> createMainForm; // the one main window
+};
+void setStartupHooks(StartupHooks hooks);
+void resetStartupHooks();
+
+// The program's entry routine: single instance, settings, connection
+// string, splash, label program check, main window. Returns true when the
+// program goes on with its event loop, false when it ended during start-up.
+bool Main();
+
+// Drops the single-instance lock (tests; the system drops it at exit).
+void releaseInstanceLock();
+
+} // namespace app::init

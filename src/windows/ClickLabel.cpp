@@ -1,0 +1,15 @@
+#include "windows/ClickLabel.h"
+
+#include <QMouseEvent>
+
+namespace windows {
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        Q_EMIT clicked();
+    }
+}
+
+} // namespace windows

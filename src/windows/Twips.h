@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace windows {
+
+// Control places are given in twips, 15 to the pixel.
+inline int twips(int value)
+{
+    return (value + 7) / 15;
+}
+
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+// A child control with its name, placed from twips.
+template <typename T, typename... Args>
+T* placeControl(QWidget* parent, const char* name, const QRect& twipsPlace, Args&&... args)
+{
+    auto* control = new T(std::forward<Args>(args)..., parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(
+        twipsRect(twipsPlace.x(), twipsPlace.y(), twipsPlace.width(), twipsPlace.height()));
+    return control;
+}
+
+} // namespace windows

@@ -1,0 +1,117 @@
+#include "windows/frmMain.h"
+
+#include "orders/OrderLookupText.h"
+#include "orders/db/OrderDatabase.h"
+#include "skin/SkinnedForm.h"
+#include "windows/ClickLabel.h"
+#include "windows/TextBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace windows {
+
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent), m_db(std::make_unique<orders::db::OrderDatabase>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("澄湾禾岚商品吊牌打印"));
+    setFixedSize(776, 428);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(9);
+    setFont(font);
+    m_skin = new skin::SkinnedForm(this);
+
+    createGrid();
+    createRecord();
+    createLookupControls();
+    createFlags();
+    createPhrasePanels();
+    createBarcodePanel();
+    createPrintPanel();
+    createLossPanel();
+    createImportControls();
+    createMenu();
+
+    connect(Label0, &ClickLabel::clicked, this, &frmMain::showMenu);
+    connect(XPButton1, &CommandButton::Click, this, &frmMain::newOrder);
+    connect(XPButton2, &CommandButton::Click, this, &frmMain::queryMode);
+    // The printer settings and size windows open here once they exist.
+    connect(XPButton14, &CommandButton::Click, this, &frmMain::hideMenu);
+    connect(XPButton16, &CommandButton::Click, this, &frmMain::hideMenu);
+    connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Click);
+    connectLookupAndSave();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+    load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::connectLookupAndSave()
+{
+    connect(Text1, &TextBox::keyPressed, this, &frmMain::Text1_KeyDown);
+    connect(Text2, &TextBox::keyPressed, this, &frmMain::Text2_KeyDown);
+    connect(Combo2, &QComboBox::activated, this, &frmMain::Combo2_Click);
+    connect(Combo3, &QComboBox::activated, this, &frmMain::Combo3_Click);
+    connect(Combo2, &QComboBox::editTextChanged, this, &frmMain::Combo2_Change);
+    connect(Combo3, &QComboBox::editTextChanged, this, &frmMain::Combo3_Change);
+    for (QComboBox* box : {Combo2, Combo3}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
+    connect(Check8, &QCheckBox::toggled, this, &frmMain::Check8_Click);
+    connect(Check10, &QCheckBox::toggled, this, &frmMain::Check10_Click);
+    connect(XPButton5, &CommandButton::Click, this, &frmMain::saveOrder);
+    connect(XPButton15, &CommandButton::Click, this, &frmMain::XPButton15_Click);
+    connect(XPButton19, &CommandButton::Click, this, &frmMain::XPButton19_Click);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys reach a list box itself (it holds the focus for its line edit) or,
+    // sent on from its open list, the line edit.
+    QComboBox* box = nullptr;
+    if (watched == Combo2 || watched == Combo2->lineEdit()) {
+        box = Combo2;
+    } else if (watched == Combo3 || watched == Combo3->lineEdit()) {
+        box = Combo3;
+    }
+    if (!box) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving a box whose text is one of its entries would pick that
+        // entry and run a look-up nobody asked for.
+        const QSignalBlocker quiet(box);
+        return watched->event(event);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (box == Combo2) {
+            Combo2_KeyDown(key);
+        } else {
+            Combo3_KeyDown(key);
+        }
+        // The box would take Enter on an entry's text as a pick of it and
+        // run the look-up a second time.
+        if (orders::isEnterKey(key)) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace windows

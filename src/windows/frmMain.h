@@ -1,0 +1,255 @@
+#pragma once
+
+#include "windows/CommandButton.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+namespace skin {
+class SkinnedForm;
+}
+
+namespace orders::flags {
+struct Measurements;
+}
+namespace orders::grid {
+struct Extents;
+}
+namespace orders::db {
+class OrderDatabase;
+enum class PhraseList;
+} // namespace orders::db
+
+namespace windows {
+
+class BarcodeX;
+class ClickLabel;
+class TextBox;
+
+// The one main window: the order record, the mode label and its menu, the
+// quantity grid, the measurement flags, the phrase panels, the barcode and
+// print panel, the import button and the loss panel. The definitions are
+// split by control group over the frmMain_*.cpp files; the controls are
+// public so the look-up, save, print and import code can reach them.
+class frmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The skin: caption band, outline, minimise and close images, RMe.
+    skin::SkinnedForm* skin() const { return m_skin; }
+
+    // --- order record and modes (frmMain_modes.cpp) ---
+    void newOrder();
+    void clearOrder();
+    void queryMode();
+    void showMenu();
+    // Selects entry `index` of the format box (-1: none) and runs the format
+    // choice, as an operator's pick does; also when the entry was already
+    // selected.
+    void selectFormat(int index);
+    void Combo1_Click();
+    bool isQueryMode() const;
+
+    // --- quantity grid (frmMain_grid.cpp) ---
+    void resizeGrid();
+    void addSizeColumn();
+    void addColorRow();
+    int testadd() const;
+    // Cell (row, column) of the quantity rows Text7 (row 0) .. Text13 (row 6);
+    // null outside the grid.
+    TextBox* quantityCell(int row, int column) const;
+
+    // --- measurement flags and pop-up (frmMain_flags.cpp) ---
+    QString getShowsize();
+    void sizePopup(int column);
+
+    // --- cell selection and barcode (tagprint/frmMain_select.cpp) ---
+    QString changebarcode();
+    bool selectCell(int col, int row);
+    void quantityCellClicked(int row, int column);
+    void showBarcodeOption(bool ean13);
+    // Moves the focus unless the widget cannot take it (hidden).
+    void moveFocus(QWidget* widget);
+    // The "错误提示" box, after the focus has moved to `focus` (may be null).
+    void errorTip(const QString& text, QWidget* focus);
+
+    // --- look-up and type-ahead (frmMain_lookup.cpp) ---
+    void Text1_KeyDown(int key);
+    void Text2_KeyDown(int key);
+    void Combo2_Click();
+    void Combo3_Click();
+    void Combo2_KeyDown(int key);
+    void Combo3_KeyDown(int key);
+    void Combo2_Change();
+    void Combo3_Change();
+    void Check8_Click();
+    void Check10_Click();
+
+    // --- save, save-as and delete (frmMain_save.cpp) ---
+    QString checkPrice(const QString& checkstr);
+    bool checkvalue();
+    void saveOrder();
+    void XPButton15_Click(); // save-as
+    void XPButton19_Click(); // delete
+
+    // --- order record (Main's columns) ---
+    QComboBox* Combo1 = nullptr; // tag format
+    QLabel* Label9 = nullptr;
+    TextBox* Text1 = nullptr; // SampleNo
+    QLabel* Label1 = nullptr;
+    QLabel* ID = nullptr;     // RecNo
+    TextBox* Text2 = nullptr; // StyleNo
+    QLabel* Label2 = nullptr;
+    TextBox* Text4 = nullptr; // StyleName
+    QLabel* Label5 = nullptr;
+    TextBox* Text3 = nullptr; // Price
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* Text14 = nullptr; // Qua
+    QLabel* Label4 = nullptr;
+    CommandButton* XPButton8 = nullptr; // "..." quality phrases
+    TextBox* Text16 = nullptr;          // chandi
+    QLabel* Label10 = nullptr;
+    CommandButton* XPButton9 = nullptr; // "..." origin phrases
+    TextBox* showsize = nullptr;        // SXT, the measurement flags (hidden)
+    QLabel* Label16 = nullptr;          // version
+
+    // --- mode label and menu ---
+    ClickLabel* Label0 = nullptr;
+    CommandButton* XPButton1 = nullptr;  // 新增订单
+    CommandButton* XPButton2 = nullptr;  // 查询修改
+    CommandButton* XPButton14 = nullptr; // 打印机设置
+    CommandButton* XPButton16 = nullptr; // SIZE维护
+
+    // --- look-up lists and size order ---
+    QComboBox* Combo2 = nullptr;  // sample numbers, over Text1 in query mode
+    QComboBox* Combo3 = nullptr;  // style numbers, over Text2 in query mode
+    QCheckBox* Check8 = nullptr;  // 升序 / 降序
+    QCheckBox* Check10 = nullptr; // 字母 / 数字
+
+    // --- quantity grid ---
+    std::array<TextBox*, 6> Text5{}; // size header
+    std::array<TextBox*, 7> Text6{}; // colour column
+    std::array<TextBox*, 6> Text7{}, Text8{}, Text9{}, Text10{}, Text11{}, Text12{}, Text13{};
+    CommandButton* XPButton3 = nullptr; // + size
+    CommandButton* XPButton4 = nullptr; // + colour
+    QLabel* Label17 = nullptr;          // total
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+
+    // --- save, save-as, delete ---
+    CommandButton* XPButton5 = nullptr;  // 保存
+    CommandButton* XPButton15 = nullptr; // 另存
+    CommandButton* XPButton19 = nullptr; // 删除
+
+    // --- measurement flags and pop-up ---
+    QCheckBox* Check5 = nullptr; // 身长
+    QCheckBox* Check6 = nullptr; // 胸围
+    QCheckBox* Check9 = nullptr; // 臀围
+    QCheckBox* Check7 = nullptr; // 体重
+    QFrame* Shape1 = nullptr;
+    QFrame* Frame4 = nullptr;
+    QLabel* Label13 = nullptr;
+    CommandButton* XPButton17 = nullptr; // X
+
+    // --- phrase panels ---
+    QFrame* Frame2 = nullptr; // quality
+    TextBox* Text15 = nullptr;
+    CommandButton* XPButton7 = nullptr;
+    QListWidget* List1 = nullptr;
+    TextBox* Text17 = nullptr;
+    CommandButton* XPButton10 = nullptr;
+    QFrame* Frame3 = nullptr; // origin
+    TextBox* Text18 = nullptr;
+    CommandButton* XPButton11 = nullptr;
+    QListWidget* List2 = nullptr;
+    TextBox* Text19 = nullptr;
+    CommandButton* XPButton12 = nullptr;
+
+    // --- barcode and print selection ---
+    QLabel* Label14 = nullptr;
+    QRadioButton* Option1 = nullptr; // UPC
+    QRadioButton* Option2 = nullptr; // EAN13
+    QLabel* Label11 = nullptr;
+    BarcodeX* BarcodeX1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label12 = nullptr;
+    TextBox* Text20 = nullptr; // print quantity
+
+    // --- print ---
+    QGroupBox* Frame1 = nullptr;
+    QCheckBox* Check1 = nullptr;        // 打印样张
+    QCheckBox* Check2 = nullptr;        // 打印全部
+    QCheckBox* Check3 = nullptr;        // 编辑格式
+    QCheckBox* Check4 = nullptr;        // 纸张确认
+    CommandButton* XPButton6 = nullptr; // 确认
+
+    // --- loss allowance ---
+    CommandButton* XPButton18 = nullptr;
+    QFrame* Frame5 = nullptr;
+    QRadioButton* Option3 = nullptr; // 工厂
+    QRadioButton* Option4 = nullptr; // 外发
+    QRadioButton* Option5 = nullptr; // 柯岩坊
+    QRadioButton* Option6 = nullptr; // 洛棠
+    QLabel* Label15 = nullptr;
+
+    // --- workbook import ---
+    CommandButton* XPButton13 = nullptr; // 选择文件
+    QLabel* Gbar = nullptr;
+    QLabel* Gbar0 = nullptr;
+
+    // The data cursors of the window. One connection to the order database
+    // serves all five roles: rows come back whole, so the roles never overlap.
+    // 0: phrases, query lists, Main and Color look-ups, existence tests and
+    // deletes, the print table; 1: rows added to Main, the save's clean-up,
+    // the print run's SXT; 2: rows added to Color; 3: StySize rows; 4: the
+    // pop-up's SXT row.
+    orders::db::OrderDatabase& Adodc0() const { return database(); }
+    orders::db::OrderDatabase& Adodc1() const { return database(); }
+    orders::db::OrderDatabase& Adodc2() const { return database(); }
+    orders::db::OrderDatabase& Adodc3() const { return database(); }
+    orders::db::OrderDatabase& Adodc4() const { return database(); }
+    orders::db::OrderDatabase& database() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openDatabase();
+    bool ensureDatabase(QString* error);
+    void fillPhraseList(QListWidget* list, orders::db::PhraseList which);
+    bool fillQueryList(QComboBox* box, bool bySampleNo, QString* error);
+    bool sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found);
+    void growGrid(bool (*grow)(orders::grid::Extents&));
+    void hideMenu();
+    void createRecord();
+    void createMenu();
+    void createLookupControls();
+    void createGrid();
+    void createFlags();
+    void createPhrasePanels();
+    void createBarcodePanel();
+    void createPrintPanel();
+    void createLossPanel();
+    void createImportControls();
+    void connectLookupAndSave();
+    void load();
+
+    std::unique_ptr<orders::db::OrderDatabase> m_db;
+    skin::SkinnedForm* m_skin = nullptr;
+};
+
+} // namespace windows

@@ -1,0 +1,81 @@
+// The window's connection to the order database and the reads of its load,
+// query mode and size pop-up.
+#include "windows/frmMain.h"
+
+#include "core/MessageBoxService.h"
+#include "core/ProgramState.h"
+#include "orders/MeasureFlags.h"
+#include "orders/db/OrderDatabase.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace windows {
+
+orders::db::OrderDatabase& frmMain::database() const
+{
+    return *m_db;
+}
+
+void frmMain::openDatabase()
+{
+    QString error;
+    if (!m_db->open(core::init::state().ConnStr, &error)) {
+        // Told once; the load goes on with empty lists.
+        core::msgBox(error, core::init::programTitle(), core::MsgButtons::Ok,
+                     core::MsgIcon::Warning, this);
+    }
+}
+
+bool frmMain::ensureDatabase(QString* error)
+{
+    // A database put right since the load is picked up here.
+    return m_db->isOpen() || m_db->open(core::init::state().ConnStr, error);
+}
+
+void frmMain::fillPhraseList(QListWidget* list, orders::db::PhraseList which)
+{
+    orders::db::Rows rows;
+    QString error;
+    if (!m_db->isOpen() || !Adodc0().phrases(which, &rows, &error)) {
+        return; // the load skips what it cannot read
+    }
+    for (const orders::db::Row& row : rows) {
+        list->addItem(row.text(1));
+    }
+}
+
+bool frmMain::fillQueryList(QComboBox* box, bool bySampleNo, QString* error)
+{
+    box->setEditText(QString()); // its change handling runs
+    orders::db::Rows rows;
+    const bool read =
+        ensureDatabase(error) && (bySampleNo ? Adodc0().mainOrderedBySampleNo(&rows, error)
+                                             : Adodc0().mainOrderedByStyleNo(&rows, error));
+    // Filling the list must not select an entry or change the text.
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const orders::db::Row& row : rows) {
+        box->addItem(row.text(bySampleNo ? QStringLiteral("SampleNo") : QStringLiteral("StyleNo")));
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return read;
+}
+
+bool frmMain::sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found)
+{
+    orders::db::Rows rows;
+    QString error;
+    if (!ensureDatabase(&error) || !Adodc4().measurementsOf(sizeCode, &rows, &error) ||
+        rows.isEmpty()) {
+        return false;
+    }
+    const orders::db::Row& row = rows.first();
+    *found = {row.text(QStringLiteral("BodyLength")), row.text(QStringLiteral("Chest")),
+              row.text(QStringLiteral("Hip")), row.text(QStringLiteral("Weight"))};
+    return true;
+}
+
+} // namespace windows

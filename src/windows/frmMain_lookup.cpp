@@ -1,0 +1,254 @@
+// The sample and style number look-ups, their keys, the sort boxes and the
+// type-ahead of the two query lists.
+#include "windows/frmMain.h"
+
+#include "orders/OrderLookupText.h"
+#include "orders/QuantityGrid.h"
+#include "orders/TypeAhead.h"
+#include "orders/db/KeyText.h"
+#include "orders/db/OrderDatabase.h"
+#include "windows/TextBox.h"
+#include "windows/TypeAheadKeys.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace windows {
+
+namespace {
+
+enum class LookupBy
+{
+    Sample,
+    Style
+};
+
+// Record boxes take a column only when it holds a value.
+void setFromColumn(QLineEdit* box, const orders::db::Row& row, int column)
+{
+    if (!row.isNull(column))
+        box->setText(row.text(column));
+}
+
+// Selects the format entries one by one from the top, each with its click
+// handling, and stops at the first whose name equals the stored one exactly.
+// False when the list has entries and none matches.
+bool stepToFormat(frmMain& w, const QString& stored)
+{
+    for (int i = 0; i < w.Combo1->count(); ++i) {
+        w.selectFormat(i);
+        if (w.Combo1->itemText(i) == stored) {
+            w.selectFormat(i);
+            return true;
+        }
+    }
+    return w.Combo1->count() == 0;
+}
+
+// The flags are all decided from the loaded text before any box changes: a
+// box's own click rewrites showsize from all four.
+void restoreFlags(frmMain& w, const QString& loaded)
+{
+    const bool ticks[4] = {
+        loaded.mid(0, 1) == QLatin1String("1"), loaded.mid(1, 1) == QLatin1String("1"),
+        loaded.mid(2, 1) == QLatin1String("1"), loaded.mid(3, 1) == QLatin1String("1")};
+    QCheckBox* boxes[4] = {w.Check5, w.Check6, w.Check9, w.Check7};
+    for (int i = 0; i < 4; ++i)
+        boxes[i]->setChecked(ticks[i]);
+}
+
+// The colours and quantities of the style. A style with more colours than the
+// grid's rows or a colour with more sizes than its columns fills what fits.
+// False when the style has no colour row.
+bool loadGrid(frmMain& w, LookupBy by)
+{
+    orders::db::Rows colors;
+    QString dbError;
+    if (!w.Adodc0().colorsOfStyle(w.Text2->text(), &colors, &dbError))
+        return true; // unreadable: the grid keeps what it showed
+    if (colors.isEmpty())
+        return false;
+
+    const int colorCount = std::min<int>(colors.size(), orders::grid::ColorRows);
+    orders::grid::Extents e = orders::grid::currentExtents();
+    e.colorMax = colorCount - 1;
+    e.colorOld = e.colorMax;
+    orders::grid::storeExtents(e);
+    w.resizeGrid();
+
+    const orders::db::SizeOrder order =
+        orders::db::sizeOrderFor(w.Check8->isChecked(), w.Check10->isChecked());
+    for (int i = 0; i < colorCount; ++i) {
+        w.Text6[i]->setText(colors.at(i).text(2));
+        orders::db::Rows sizes;
+        if (!w.Adodc3().sizesOfColor(w.Text2->text(), w.Text6[i]->text(), order, &sizes,
+                                     &dbError) ||
+            sizes.isEmpty())
+            continue;
+        const int sizeCount = std::min<int>(sizes.size(), orders::grid::SizeColumns);
+        e = orders::grid::currentExtents();
+        e.sizeMax = sizeCount - 1;
+        e.sizeOld = e.sizeMax;
+        orders::grid::storeExtents(e);
+        w.resizeGrid();
+        for (int j = 0; j < sizeCount; ++j) {
+            if (i == 0 || by == LookupBy::Style)
+                w.Text5[j]->setText(sizes.at(j).text(3));
+            w.quantityCell(i, j)->setText(orders::quantityText(sizes.at(j).number(4)));
+        }
+    }
+    return true;
+}
+
+// Returns the message to show (empty when none) and where the focus goes.
+QString lookup(frmMain& w, LookupBy by, QWidget** focus)
+{
+    TextBox* keyBox = by == LookupBy::Sample ? w.Text1 : w.Text2;
+    *focus = keyBox;
+    if (w.isQueryMode() && orders::db::trimBlanks(keyBox->text()).isEmpty())
+        return by == LookupBy::Sample ? QStringLiteral("请输入Sample NO")
+                                      : QStringLiteral("请输入Style NO");
+
+    orders::db::Rows mains;
+    QString dbError;
+    const bool read = by == LookupBy::Sample
+                          ? w.Adodc0().mainBySampleNo(keyBox->text(), &mains, &dbError)
+                          : w.Adodc0().mainByStyleNo(keyBox->text(), &mains, &dbError);
+    if (!read)
+        return {};
+    if (mains.isEmpty())
+        return (by == LookupBy::Sample ? QStringLiteral("Sample No:")
+                                       : QStringLiteral("Style No:")) +
+               keyBox->text() + QStringLiteral("不存在！请重新输入...");
+    const orders::db::Row& order = mains.first();
+
+    const QString prtStyle = order.text(6);
+    if (!stepToFormat(w, prtStyle)) {
+        *focus = w.Combo1;
+        w.clearOrder();
+        return prtStyle + QStringLiteral("-此吊牌格式不存在！请确认。");
+    }
+
+    if (by == LookupBy::Sample) {
+        w.ID->setText(QString::number(order.recNo()));
+    } else {
+        setFromColumn(w.Text1, order, 1);
+    }
+    setFromColumn(w.Text2, order, 2);
+    setFromColumn(w.Text4, order, 3);
+    setFromColumn(w.Text3, order, 4);
+    if (!order.isNull(5))
+        w.Text14->setPlainText(orders::quaForBox(order.text(5)));
+    setFromColumn(w.Text16, order, 7);
+
+    w.showsize->setText(order.text(8));
+    restoreFlags(w, w.showsize->text());
+
+    *focus = nullptr;
+    if (!loadGrid(w, by))
+        return QStringLiteral("无Color No记录！请添加...");
+    return {};
+}
+
+void runLookup(frmMain& w, LookupBy by)
+{
+    QWidget* focus = nullptr;
+    const QString message = lookup(w, by, &focus);
+    if (!message.isEmpty())
+        w.errorTip(message, focus);
+    if (by == LookupBy::Sample) {
+        w.Combo3->hide();
+    } else {
+        w.Combo2->hide();
+        w.Text1->show();
+    }
+}
+
+void typeAhead(frmMain& w, QComboBox* box)
+{
+    QStringList entries;
+    entries.reserve(box->count());
+    for (int i = 0; i < box->count(); ++i)
+        entries.append(box->itemText(i));
+    const int found = orders::findTypeAhead(entries, box->currentText());
+    w.ID->setText(QString::number(found));
+    // A pick from the list sets the text to that entry: that is no typing, and
+    // must not open the list again.
+    const bool picked =
+        box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText();
+    if (found >= 0 && !picked && box->isVisible() && box->lineEdit() &&
+        box->lineEdit()->hasFocus() && !box->view()->isVisible())
+        TypeAheadKeys::openList(box);
+}
+
+} // namespace
+
+void frmMain::Text1_KeyDown(int key)
+{
+    if (orders::isEnterKey(key))
+        runLookup(*this, LookupBy::Sample);
+    Combo3->hide();
+}
+
+void frmMain::Text2_KeyDown(int key)
+{
+    if (orders::isEnterKey(key))
+        runLookup(*this, LookupBy::Style);
+    Combo2->hide();
+    Text1->show();
+}
+
+void frmMain::Combo2_Click()
+{
+    Text1->setText(Combo2->currentText());
+    Text1_KeyDown(Qt::Key_Return);
+}
+
+void frmMain::Combo3_Click()
+{
+    Text2->setText(Combo3->currentText());
+    Text2_KeyDown(Qt::Key_Return);
+}
+
+void frmMain::Combo2_KeyDown(int key)
+{
+    if (orders::isEnterKey(key))
+        Combo2_Click();
+}
+
+void frmMain::Combo3_KeyDown(int key)
+{
+    if (orders::isEnterKey(key))
+        Combo3_Click();
+}
+
+void frmMain::Combo2_Change()
+{
+    typeAhead(*this, Combo2);
+}
+
+void frmMain::Combo3_Change()
+{
+    typeAhead(*this, Combo3);
+}
+
+void frmMain::Check8_Click()
+{
+    Check8->setText(Check8->text() == QStringLiteral("升序") ? QStringLiteral("降序")
+                                                             : QStringLiteral("升序"));
+    Text1_KeyDown(Qt::Key_Return);
+}
+
+void frmMain::Check10_Click()
+{
+    Check10->setText(Check10->text() == QStringLiteral("字母") ? QStringLiteral("数字")
+                                                               : QStringLiteral("字母"));
+    Text1_KeyDown(Qt::Key_Return);
+}
+
+} // namespace windows

@@ -1,0 +1,163 @@
+// The window's load, the two modes, the menu of the mode label, and the
+// format choice.
+#include "windows/frmMain.h"
+
+#include "core/ProgramState.h"
+#include "orders/QuantityGrid.h"
+#include "orders/db/OrderDatabase.h"
+#include "tagprint/BarcodeData.h"
+#include "windows/BarcodeX.h"
+#include "windows/ClickLabel.h"
+#include "windows/TextBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace windows {
+
+void frmMain::load()
+{
+    openDatabase();
+
+    const core::init::ProgramState& s = core::init::state();
+    {
+        // Filling selects nothing: no format is chosen at load.
+        const QSignalBlocker quiet(Combo1);
+        for (int i = 1; i <= s.TagFormatCount && i < s.TagFormats.size(); ++i) {
+            Combo1->addItem(s.TagFormats.at(i).name);
+        }
+        Combo1->setCurrentIndex(-1);
+        Combo1->setEditText(QString());
+    }
+
+    fillPhraseList(List1, orders::db::PhraseList::Quality);
+    fillPhraseList(List2, orders::db::PhraseList::Origin);
+
+    orders::grid::storeExtents({0, 0, -1, -1});
+    resizeGrid();
+
+    XPButton6->setEnabled(false);
+    hideMenu();
+    XPButton19->hide();
+    Frame2->hide();
+    Frame3->hide();
+    XPButton13->hide();
+
+    Gbar->hide();
+    Gbar0->hide();
+    Gbar->move(Text1->pos());
+    Gbar0->setGeometry(Gbar->x() + 1, Gbar->y() + 5, 0, Gbar0->height());
+
+    Combo2->hide();
+    Combo3->hide();
+    Frame4->hide();
+    showsize->hide();
+
+    XPButton18->setCaption(QStringLiteral("打印数量  \r\n   加损"));
+    Frame5->hide();
+    Label15->setText(QStringLiteral("0"));
+    Label17->hide();
+    Label17->clear();
+}
+
+void frmMain::hideMenu()
+{
+    for (CommandButton* button : {XPButton1, XPButton2, XPButton14, XPButton16}) {
+        button->hide();
+    }
+}
+
+void frmMain::showMenu()
+{
+    for (CommandButton* button : {XPButton1, XPButton2, XPButton14, XPButton16}) {
+        button->show();
+        button->raise();
+    }
+}
+
+bool frmMain::isQueryMode() const
+{
+    return Label0->text() == QStringLiteral("查询");
+}
+
+void frmMain::newOrder()
+{
+    hideMenu();
+    XPButton6->setEnabled(false);
+    BarcodeX1->setDataText(tagprint::EmptyBarcode);
+    Label0->setText(QStringLiteral("新增"));
+    Text1->show();
+    moveFocus(Text1);
+    Combo2->hide();
+    Combo3->hide();
+    clearOrder();
+    XPButton19->hide();
+}
+
+void frmMain::clearOrder()
+{
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QString());
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    Text14->clear();
+    Text16->clear();
+    orders::grid::storeExtents({0, 0, -1, -1});
+    core::init::state().SelRow = 0;
+    core::init::state().SelCol = 0;
+    resizeGrid();
+}
+
+void frmMain::queryMode()
+{
+    hideMenu();
+    XPButton6->setEnabled(false);
+    BarcodeX1->setDataText(tagprint::EmptyBarcode);
+    Label0->setText(QStringLiteral("查询"));
+    Text1->hide();
+    clearOrder();
+    Combo2->show();
+    Combo3->show();
+    // The lists stay empty when Main cannot be read; the operator hears why.
+    QString sampleError;
+    QString styleError;
+    const bool samples = fillQueryList(Combo2, true, &sampleError);
+    const bool styles = fillQueryList(Combo3, false, &styleError);
+    if (!samples || !styles) {
+        errorTip(samples ? styleError : sampleError, nullptr);
+    }
+    XPButton19->show();
+}
+
+void frmMain::selectFormat(int index)
+{
+    if (index < -1 || index >= Combo1->count()) {
+        return;
+    }
+    Combo1->setCurrentIndex(index);
+    Combo1_Click();
+}
+
+void frmMain::Combo1_Click()
+{
+    const QString name = Combo1->currentText();
+    if (!tagprint::trimBlanks(name).isEmpty()) {
+        XPButton13->show();
+    }
+    if (name.contains(QLatin1String("UPC"))) {
+        Option1->setChecked(true);
+    } else {
+        Option2->setChecked(true);
+    }
+}
+
+} // namespace windows

@@ -1,0 +1,185 @@
+#include "MainWindowHarness.h"
+
+#include "orders/MeasureFlags.h"
+#include "windows/TextBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+class TestFlagsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void storedFlagsTickTheBoxes_data();
+    void storedFlagsTickTheBoxes();
+    void boxesRewriteShowsize_data();
+    void boxesRewriteShowsize();
+    void popupText_data();
+    void popupText();
+    void popupHidden_data();
+    void popupHidden();
+    void popupOnlyInChildrenFormats();
+};
+
+namespace {
+
+constexpr int ChildrenFormat = 2; // 童装吊牌
+constexpr int AdultFormat = 0;
+
+void tick(windows::frmMain& w, const QString& flags)
+{
+    QCheckBox* boxes[] = {w.Check5, w.Check6, w.Check9, w.Check7};
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->setChecked(flags.at(i) == QLatin1Char('1'));
+    }
+}
+
+} // namespace
+
+void TestFlagsWindow::storedFlagsTickTheBoxes_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("ticks");
+    QTest::newRow("1011") << "1011"
+                          << "1011";
+    QTest::newRow("short") << "1"
+                           << "1000";
+    QTest::newRow("empty") << ""
+                           << "0000";
+    QTest::newRow("not digits") << "x1y1"
+                                << "0101";
+}
+
+void TestFlagsWindow::storedFlagsTickTheBoxes()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, ticks);
+    QCOMPARE(orders::flags::flagText(orders::flags::ticksFromText(stored)), ticks);
+}
+
+void TestFlagsWindow::boxesRewriteShowsize_data()
+{
+    QTest::addColumn<QString>("ticks");
+    QTest::newRow("body length and weight") << "1001";
+    QTest::newRow("hip only") << "0010";
+    QTest::newRow("all") << "1111";
+    QTest::newRow("none") << "0000";
+}
+
+void TestFlagsWindow::boxesRewriteShowsize()
+{
+    QFETCH(QString, ticks);
+    MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
+    windows::frmMain& w = h.window();
+    w.Check6->setChecked(true); // some other start
+    w.Frame4->show();
+    tick(w, ticks);
+    QCOMPARE(w.showsize->text(), ticks);
+    QVERIFY(!w.Frame4->isVisible()); // every change hides the pop-up
+    QCOMPARE(w.getShowsize(), ticks);
+}
+
+void TestFlagsWindow::popupText_data()
+{
+    QTest::addColumn<QString>("ticks");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("length and chest end with the separator")
+        << "1100"
+        << "110" << QStringLiteral("身长:110cm\n\r胸围:56cm\n\r");
+    QTest::newRow("weight alone") << "0001"
+                                  << "110" << QStringLiteral("体重:19kg");
+    QTest::newRow("all four") << "1111"
+                              << "M"
+                              << QStringLiteral(
+                                     "身长:165cm\n\r胸围:88cm\n\r臀围:92cm\n\r体重:60kg");
+    QTest::newRow("blanks around the size") << "0010"
+                                            << "  90 " << QStringLiteral("臀围:54cm\n\r");
+    QTest::newRow("letter case free") << "1000"
+                                      << "xl" << QStringLiteral("身长:175cm\n\r");
+}
+
+void TestFlagsWindow::popupText()
+{
+    QFETCH(QString, ticks);
+    QFETCH(QString, header);
+    QFETCH(QString, expected);
+    MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
+    windows::frmMain& w = h.window();
+    w.selectFormat(ChildrenFormat);
+    w.addSizeColumn();
+    tick(w, ticks);
+
+    QTest::keyClicks(w.Text5[1], header);
+    QVERIFY(w.Frame4->isVisible());
+    QCOMPARE(w.Label13->text(), expected);
+    // Its corner at the header's bottom-left corner: 2520 + 840, 3135 twips.
+    QCOMPARE(w.Frame4->pos(), QPoint(224, 209));
+
+    clickButton(w.XPButton17);
+    QVERIFY(!w.Frame4->isVisible());
+    // The focus coming into a header opens it again.
+    w.Text5[0]->setFocus();
+    w.Text5[1]->setFocus();
+    QVERIFY(w.Frame4->isVisible());
+    QCOMPARE(w.Text5[1]->selectedText(), header);
+}
+
+void TestFlagsWindow::popupHidden_data()
+{
+    QTest::addColumn<QString>("ticks");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("no flags") << "0000"
+                              << "110";
+    QTest::newRow("size without a row") << "1111"
+                                        << "XS9";
+    QTest::newRow("blank header") << "1111"
+                                  << "";
+}
+
+void TestFlagsWindow::popupHidden()
+{
+    QFETCH(QString, ticks);
+    QFETCH(QString, header);
+    MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
+    windows::frmMain& w = h.window();
+    w.selectFormat(ChildrenFormat);
+    tick(w, QStringLiteral("1000"));
+    w.Text5[0]->setText(QStringLiteral("110"));
+    QVERIFY(w.Frame4->isVisible());
+
+    tick(w, ticks);
+    w.Text5[0]->setText(QStringLiteral("-"));
+    w.Text5[0]->setText(header);
+    QVERIFY(!w.Frame4->isVisible());
+}
+
+void TestFlagsWindow::popupOnlyInChildrenFormats()
+{
+    MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
+    windows::frmMain& w = h.window();
+    tick(w, QStringLiteral("1000"));
+    w.selectFormat(AdultFormat);
+    w.Text5[0]->setText(QStringLiteral("110"));
+    QVERIFY(!w.Frame4->isVisible());
+
+    w.selectFormat(ChildrenFormat);
+    w.Text5[0]->setText(QStringLiteral("100"));
+    QVERIFY(w.Frame4->isVisible());
+    // Left open by a format without "童装", and not refreshed by it.
+    w.selectFormat(AdultFormat);
+    w.Text5[0]->setText(QStringLiteral("XS9"));
+    QVERIFY(w.Frame4->isVisible());
+    QCOMPARE(w.Label13->text(), QStringLiteral("身长:100cm\n\r"));
+    // A flag box closes it.
+    w.Check7->setChecked(true);
+    QVERIFY(!w.Frame4->isVisible());
+    QCOMPARE(w.showsize->text(), QStringLiteral("1001"));
+}
+
+QTEST_MAIN(TestFlagsWindow)
+#include "test_flags_window.moc"

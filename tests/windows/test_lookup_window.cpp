@@ -1,0 +1,367 @@
+#include "test_save_window.h"
+
+#include "windows/ClickLabel.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+class TestLookupWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sampleLookupFillsTheOrder();
+    void messages_data();
+    void messages();
+    void formatDifferingInCaseIsRefused();
+    void flagsFromStoredText();
+    void mixedSizes_data();
+    void mixedSizes();
+    void sizeOrders_data();
+    void sizeOrders();
+    void largeStyleStaysInsideTheGrid();
+    void queryLists();
+    void typeAhead_data();
+    void typeAhead();
+    void enterInAListLooksUpOnce_data();
+    void enterInAListLooksUpOnce();
+};
+
+void TestLookupWindow::sampleLookupFillsTheOrder()
+{
+    OrderWindow t;
+    t.addMain("A12", "ST9", "UPC吊牌");
+    t.addColor("ST9", "Red", {"M", "S"}, 4);
+    windows::frmMain& w = t.w();
+    w.Text1->setText(QStringLiteral("a12"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+
+    QCOMPARE(t.takeMessages(), QStringList());
+    QCOMPARE(w.ID->text(), QStringLiteral("1"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("a12")); // the sample look-up leaves it
+    QCOMPARE(w.Text2->text(), QStringLiteral("ST9"));
+    QCOMPARE(w.Text14->toPlainText(), QStringLiteral("棉100%"));
+    QCOMPARE(w.Combo1->currentText(), QStringLiteral("UPC吊牌"));
+    QCOMPARE(w.showsize->text(), QStringLiteral("0000"));
+    QCOMPARE(t.shownGrid(), (QStringList{"M S", "Red: 4 5"}));
+    QCOMPARE(w.Label0->text(), QStringLiteral("新增")); // the mode stays
+}
+
+void TestLookupWindow::messages_data()
+{
+    QTest::addColumn<bool>("queryMode");
+    QTest::addColumn<bool>("byStyle");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("styleName"); // what the record shows after
+
+    QTest::newRow("new mode, empty sample is looked up") << false << false << ""
+                                                         << "Sample No:不存在！请重新输入..."
+                                                         << "";
+    QTest::newRow("trailing blank is searched with it") << false << false << "A1 "
+                                                        << "Sample No:A1 不存在！请重新输入..."
+                                                        << "";
+    QTest::newRow("query mode, blank sample") << true << false << "  "
+                                              << "请输入Sample NO"
+                                              << "";
+    QTest::newRow("query mode, blank style") << true << true << ""
+                                             << "请输入Style NO"
+                                             << "";
+    QTest::newRow("unknown style") << false << true << "X9"
+                                   << "Style No:X9不存在！请重新输入..."
+                                   << "";
+    QTest::newRow("style without colours shows its record") << false << true << "ST0"
+                                                            << "无Color No记录！请添加..."
+                                                            << "衬衫";
+}
+
+void TestLookupWindow::messages()
+{
+    QFETCH(bool, queryMode);
+    QFETCH(bool, byStyle);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, styleName);
+
+    OrderWindow t;
+    t.addMain("A1", "ST0", "成人吊牌");
+    windows::frmMain& w = t.w();
+    if (queryMode)
+        w.queryMode();
+    t.setGrid({"S"}, {"Old"}, {{"3"}});
+    if (byStyle) {
+        w.Text2->setText(typed);
+        w.Text2_KeyDown(Qt::Key_Return);
+    } else {
+        w.Text1->setText(typed);
+        w.Text1_KeyDown(Qt::Key_Return);
+    }
+
+    QCOMPARE(t.boxes().shown().size(), 1);
+    QCOMPARE(t.boxes().shown().first().text, message);
+    QCOMPARE(t.boxes().shown().first().title, QStringLiteral("错误提示"));
+    QCOMPARE(w.Text4->text(), styleName);
+    QCOMPARE(t.shownGrid(), (QStringList{"S", "Old: 3"})); // the grid keeps what it showed
+}
+
+void TestLookupWindow::formatDifferingInCaseIsRefused()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "upc吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    windows::frmMain& w = t.w();
+    w.Text1->setText("A1");
+    w.Text1_KeyDown(Qt::Key_Return);
+
+    QCOMPARE(t.takeMessages(), QStringList{"upc吊牌-此吊牌格式不存在！请确认。"});
+    QCOMPARE(w.Combo1->currentIndex(), -1);
+    QCOMPARE(w.Combo1->currentText(), QString());
+    QCOMPARE(w.Text1->text(), QString());
+    QCOMPARE(w.Text2->text(), QString());
+    QCOMPARE(t.shownGrid(), (QStringList{"", ": "}));
+}
+
+void TestLookupWindow::flagsFromStoredText()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌", "1011");
+    t.addColor("ST9", "Red", {"S"});
+    windows::frmMain& w = t.w();
+    w.Check6->setChecked(true);
+    w.Text1->setText("A1");
+    w.Text1_KeyDown(Qt::Key_Return);
+
+    QCOMPARE(w.Check5->isChecked(), true);
+    QCOMPARE(w.Check6->isChecked(), false);
+    QCOMPARE(w.Check9->isChecked(), true);
+    QCOMPARE(w.Check7->isChecked(), true);
+    QCOMPARE(w.showsize->text(), QStringLiteral("1011"));
+}
+
+void TestLookupWindow::mixedSizes_data()
+{
+    QTest::addColumn<bool>("byStyle");
+    QTest::addColumn<QStringList>("grid");
+
+    // Colour 0 holds sizes 1, 2, 3 (quantities 10, 11, 12), colour 1 only 2
+    // and 3 (20, 21): the second colour shrinks the grid to two columns.
+    QTest::newRow("sample: header of the first colour")
+        << false << QStringList{"1 2", "Red: 10 11", "Blue: 20 21"};
+    QTest::newRow("style: header of the last colour")
+        << true << QStringList{"2 3", "Red: 10 11", "Blue: 20 21"};
+}
+
+void TestLookupWindow::mixedSizes()
+{
+    QFETCH(bool, byStyle);
+    QFETCH(QStringList, grid);
+
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"1", "2", "3"}, 10);
+    t.addColor("ST9", "Blue", {"2", "3"}, 20);
+    windows::frmMain& w = t.w();
+    if (byStyle) {
+        w.Text2->setText("ST9");
+        w.Text2_KeyDown(Qt::Key_Return);
+        QCOMPARE(w.Text1->text(), QStringLiteral("A1"));
+    } else {
+        w.Text1->setText("A1");
+        w.Text1_KeyDown(Qt::Key_Return);
+    }
+    QCOMPARE(t.shownGrid(), grid);
+}
+
+void TestLookupWindow::sizeOrders_data()
+{
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<bool>("numeric");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("captions");
+
+    QTest::newRow("text ascending") << false << false << "100 110 90"
+                                    << "升序 字母";
+    QTest::newRow("number ascending") << false << true << "90 100 110"
+                                      << "升序 数字";
+    QTest::newRow("text descending") << true << false << "90 110 100"
+                                     << "降序 字母";
+    QTest::newRow("number descending") << true << true << "110 100 90"
+                                       << "降序 数字";
+}
+
+void TestLookupWindow::sizeOrders()
+{
+    QFETCH(bool, descending);
+    QFETCH(bool, numeric);
+    QFETCH(QString, header);
+    QFETCH(QString, captions);
+
+    OrderWindow t;
+    t.addMain("A1", "ST9", "童装吊牌");
+    t.addColor("ST9", "Red", {"90", "110", "100"});
+    windows::frmMain& w = t.w();
+    w.Text1->setText("A1");
+    // A click on a sort box reloads the order in the new order.
+    w.Check8->setChecked(descending);
+    w.Check10->setChecked(numeric);
+    w.Text1_KeyDown(Qt::Key_Return);
+
+    QCOMPARE(t.shownGrid().first(), header);
+    QCOMPARE(w.Check8->text() + " " + w.Check10->text(), captions);
+    QCOMPARE(t.takeMessages(), QStringList());
+}
+
+void TestLookupWindow::largeStyleStaysInsideTheGrid()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    for (int i = 0; i < 9; ++i)
+        t.addColor("ST9", QStringLiteral("C%1").arg(i), {"1", "2", "3", "4", "5", "6", "7", "8"});
+    windows::frmMain& w = t.w();
+    w.Text1->setText("A1");
+    w.Text1_KeyDown(Qt::Key_Return);
+
+    QCOMPARE(core::init::state().ColorMax, 6);
+    QCOMPARE(core::init::state().SizeMax, 5);
+    const QStringList shown = t.shownGrid();
+    QCOMPARE(shown.size(), 8);
+    QCOMPARE(shown.first(), QStringLiteral("1 2 3 4 5 6"));
+    QCOMPARE(shown.last(), QStringLiteral("C6: 1 2 3 4 5 6"));
+    QCOMPARE(w.testadd(), 7 * 21);
+}
+
+void TestLookupWindow::queryLists()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addMain("B2", "ST7", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    t.addColor("ST7", "Navy", {"M"});
+    windows::frmMain& w = t.w();
+    w.queryMode();
+    w.Combo2->clear();
+    w.Combo2->addItems({"A1", "B2"});
+    w.Combo3->clear();
+    w.Combo3->addItems({"ST7", "ST9"});
+
+    w.Combo2->setCurrentIndex(1);
+    Q_EMIT w.Combo2->activated(1);
+    QCOMPARE(w.Text2->text(), QStringLiteral("ST7"));
+    QVERIFY(w.Combo2->isVisible());
+    QVERIFY(!w.Combo3->isVisible()); // the style box is uncovered
+    QVERIFY(w.Text2->isVisible());
+    QCOMPARE(t.shownGrid(), (QStringList{"M", "Navy: 1"}));
+
+    w.Combo3->show();
+    w.Combo3->setCurrentIndex(1);
+    QTest::keyClick(w.Combo3->lineEdit(), Qt::Key_Return);
+    QCOMPARE(w.Text1->text(), QStringLiteral("A1"));
+    QVERIFY(w.Text1->isVisible());
+    QVERIFY(!w.Combo2->isVisible());
+    QVERIFY(w.Combo3->isVisible());
+    QCOMPARE(t.shownGrid(), (QStringList{"S", "Red: 1"}));
+    QCOMPARE(t.takeMessages(), QStringList());
+}
+
+void TestLookupWindow::typeAhead_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("found without case") << "a1"
+                                        << "0" << true;
+    QTest::newRow("none") << "C"
+                          << "-1" << false;
+}
+
+void TestLookupWindow::typeAhead()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, id);
+    QFETCH(bool, opened);
+
+    OrderWindow t;
+    windows::frmMain& w = t.w();
+    w.queryMode();
+    w.Combo2->clear();
+    w.Combo2->addItems({"A100", "B2"});
+    w.Combo2->setEditText(QString());
+    w.Combo2->lineEdit()->setFocus();
+    QTest::keyClicks(w.Combo2->lineEdit(), typed);
+
+    QCOMPARE(w.ID->text(), id);
+    QCOMPARE(w.Combo2->view()->isVisible(), opened);
+    QCOMPARE(w.Combo2->currentText(), typed); // nothing selected for the operator
+    if (opened) {
+        // Typing goes on into the box while its list is open.
+        QTest::keyClicks(w.Combo2->view(), QStringLiteral("0"));
+        QTest::keyClick(w.Combo2->view(), Qt::Key_Backspace);
+        QTest::keyClicks(w.Combo2->view(), QStringLiteral("00"));
+        QCOMPARE(w.Combo2->currentText(), typed + "00");
+        QCOMPARE(w.ID->text(), QStringLiteral("0"));
+
+        // Enter looks up what was typed, not the entry found.
+        QTest::keyClick(w.Combo2->view(), Qt::Key_Return);
+        QVERIFY(!w.Combo2->view()->isVisible());
+        QCOMPARE(t.takeMessages(), QStringList{"Sample No:" + typed + "00不存在！请重新输入..."});
+
+        // An entry chosen with the arrow keys is picked, and the list stays shut.
+        w.Combo2->show();
+        w.Combo2->setEditText(QString());
+        w.Combo2->lineEdit()->setFocus();
+        QTest::keyClicks(w.Combo2->lineEdit(), typed);
+        QVERIFY(w.Combo2->view()->isVisible());
+        QTest::keyClick(w.Combo2->view(), Qt::Key_Down);
+        QTest::keyClick(w.Combo2->view(), Qt::Key_Return);
+        QCOMPARE(w.Text1->text(), QStringLiteral("A100"));
+        QVERIFY(!w.Combo2->view()->isVisible());
+    }
+    w.Combo2->hidePopup();
+}
+
+void TestLookupWindow::enterInAListLooksUpOnce_data()
+{
+    QTest::addColumn<bool>("samples");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QStringList>("messages");
+    const QString refused = QStringLiteral("旧格式-此吊牌格式不存在！请确认。");
+    QTest::newRow("Sample No entry, Enter") << true << "A1" << true << QStringList{refused};
+    QTest::newRow("Style No entry, Enter") << false << "ST9" << true << QStringList{refused};
+    QTest::newRow("Sample No not listed, Enter")
+        << true << "Z9" << true << QStringList{"Sample No:Z9不存在！请重新输入..."};
+    QTest::newRow("Style No not listed, Enter")
+        << false << "Z9" << true << QStringList{"Style No:Z9不存在！请重新输入..."};
+    QTest::newRow("Sample No entry, focus leaves") << true << "A1" << false << QStringList{};
+    QTest::newRow("Style No entry, focus leaves") << false << "ST9" << false << QStringList{};
+}
+
+// Keys go where the operator's keys go: to the widget holding the focus.
+// Enter looks the text up once, listed or not (a refusal moves the focus
+// away); leaving the box looks up nothing.
+void TestLookupWindow::enterInAListLooksUpOnce()
+{
+    QFETCH(bool, samples);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QStringList, messages);
+    OrderWindow t;
+    t.addMain("A1", "ST9", "旧格式");
+    windows::frmMain& w = t.w();
+    w.queryMode();
+    QComboBox* box = samples ? w.Combo2 : w.Combo3;
+    box->setEditText(typed);
+    box->setFocus();
+    QVERIFY(QApplication::focusWidget());
+    if (enter)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        w.Text4->setFocus();
+    QCOMPARE(t.takeMessages(), messages);
+}
+
+QTEST_MAIN(TestLookupWindow)
+#include "test_lookup_window.moc"

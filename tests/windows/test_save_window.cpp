@@ -1,0 +1,434 @@
+#include "test_save_window.h"
+
+#include "core/MessageBoxService.h"
+#include "windows/ClickLabel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using core::MsgAnswer;
+
+namespace {
+
+const QString Yes = QStringLiteral("yes");
+
+QString existsQuestion(const QString& style, const QString& color, const QString& size)
+{
+    return style + "\nColor No:" + color + "\nSize:" + size + "\n已经存在，是否修改";
+}
+
+} // namespace
+
+class TestSaveWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newOrderWritesEveryRow();
+    void existingOrderAsksAndNoKeepsMain();
+    void gridChanges_data();
+    void gridChanges();
+    void allColoursBlankDeletesStyle();
+    void requiredFields_data();
+    void requiredFields();
+    void lastOrigin_data();
+    void lastOrigin();
+    void blanksAroundSampleUpdateTheOrder();
+    void saveAs_data();
+    void saveAs();
+    void deleteOrder();
+    void refusedWriteStopsTheSave();
+    void refusedDeleteStopsTheDelete();
+    void databaseReopenedForSaveAndDelete_data();
+    void databaseReopenedForSaveAndDelete();
+};
+
+void TestSaveWindow::newOrderWritesEveryRow()
+{
+    OrderWindow t;
+    t.setRecord(QStringLiteral(" A1 "), QStringLiteral(" ST9 "), QStringLiteral("成人吊牌"),
+                QStringLiteral("1234.56"), QStringLiteral(" 中国 "));
+    t.w().Text14->setPlainText(QStringLiteral("面料:棉\n里料:涤纶"));
+    t.w().Check5->setChecked(true);
+    t.setGrid({"S", "M", "L"}, {"Red", "Blue"}, {{"1", "", "3"}, {"4", "5x", ""}});
+
+    t.w().saveOrder();
+
+    QCOMPARE(t.takeMessages(), QStringList());
+    QCOMPARE(t.rows("Main"),
+             QStringList{"A1|ST9|衬衫|1,234.56|面料:棉\r\n里料:涤纶|成人吊牌|中国|1000"});
+    QCOMPARE(t.rows("Color"), (QStringList{"ST9|Red", "ST9|Blue"}));
+    QCOMPARE(t.rows("StySize"), (QStringList{"ST9|Red|S|1", "ST9|Red|M|0", "ST9|Red|L|3",
+                                             "ST9|Blue|S|4", "ST9|Blue|M|5", "ST9|Blue|L|0"}));
+    // Reloaded from what was written.
+    QCOMPARE(t.w().Text3->text(), QStringLiteral("1,234.56"));
+    QCOMPARE(t.w().Text1->text(), QStringLiteral("A1"));
+    QCOMPARE(t.shownGrid(), (QStringList{"L M S", "Red: 3 0 1", "Blue: 0 5 4"}));
+
+    // Saved again as loaded: one question for the order, one per pair, the
+    // formatted price kept.
+    t.w().saveOrder();
+    const QStringList asked = t.takeMessages();
+    QCOMPARE(asked.size(), 7);
+    QCOMPARE(asked.first(), QStringLiteral("A1已经存在，是否修改"));
+    QCOMPARE(asked.at(1), existsQuestion("ST9", "Red", "L"));
+    QCOMPARE(asked.at(6), existsQuestion("ST9", "Blue", "S"));
+    QCOMPARE(t.rows("Main").size(), 1);
+    QVERIFY(t.rows("Main").first().contains(QStringLiteral("|1,234.56|")));
+    QCOMPARE(t.rows("StySize").size(), 6);
+}
+
+void TestSaveWindow::existingOrderAsksAndNoKeepsMain()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S", "M"}, 1);
+    t.setRecord("A1", "ST9", "UPC吊牌", "55");
+    t.setGrid({"S", "M"}, {"Red"}, {{"7", "8"}});
+
+    t.boxes().answerNext(MsgAnswer::No);  // the order
+    t.boxes().answerNext(MsgAnswer::Yes); // Red S
+    t.boxes().answerNext(MsgAnswer::No);  // Red M
+    t.w().saveOrder();
+
+    const QList<core::MessageRequest> shown = t.boxes().shown();
+    QCOMPARE(shown.size(), 3);
+    for (const core::MessageRequest& q : shown) {
+        QCOMPARE(q.title, QStringLiteral("提示"));
+        QCOMPARE(q.buttons, core::MsgButtons::YesNo);
+    }
+    QCOMPARE(t.rows("Main"), QStringList{"A1|ST9|衬衫|99|棉100%|成人吊牌|中国|0000"});
+    QCOMPARE(t.rows("StySize"), (QStringList{"ST9|Red|S|7", "ST9|Red|M|2"}));
+    // The reload shows the order as stored.
+    QCOMPARE(t.w().Combo1->currentText(), QStringLiteral("成人吊牌"));
+    QCOMPARE(t.w().Text3->text(), QStringLiteral("99"));
+}
+
+void TestSaveWindow::gridChanges_data()
+{
+    QTest::addColumn<QStringList>("sizes");
+    QTest::addColumn<QStringList>("colors");
+    QTest::addColumn<QList<QStringList>>("cells");
+    QTest::addColumn<QStringList>("colorRows");
+    QTest::addColumn<QStringList>("sizeRows");
+
+    // Stored before each row: style ST9 with Red and Blue, sizes S and M.
+    QTest::newRow("blank colour row between filled ones")
+        << QStringList{"S", "M"} << QStringList{"Red", "", "Navy"}
+        << QList<QStringList>{{"1", "2"}, {"8", "9"}, {"5", "6"}}
+        << QStringList{"ST9|Red", "ST9|Navy"}
+        << QStringList{"ST9|Red|S|1", "ST9|Red|M|2", "ST9|Navy|S|5", "ST9|Navy|M|6"};
+    QTest::newRow("renamed colour replaces the old with its quantities")
+        << QStringList{"S", "M"} << QStringList{"Red", "Green"}
+        << QList<QStringList>{{"1", "2"}, {"3", "4"}} << QStringList{"ST9|Red", "ST9|Green"}
+        << QStringList{"ST9|Red|S|1", "ST9|Red|M|2", "ST9|Green|S|3", "ST9|Green|M|4"};
+    QTest::newRow("same colour twice: the second row wins, removed colour stays")
+        << QStringList{"S", "M"} << QStringList{"Red", "Red"}
+        << QList<QStringList>{{"1", "2"}, {"5", "6"}} << QStringList{"ST9|Red", "ST9|Blue"}
+        << QStringList{"ST9|Red|S|5", "ST9|Red|M|6", "ST9|Blue|S|3", "ST9|Blue|M|4"};
+    QTest::newRow("all headers blank delete the quantities, colours stay")
+        << QStringList{"", " "} << QStringList{"Red", "Blue"}
+        << QList<QStringList>{{"1", "2"}, {"3", "4"}} << QStringList{"ST9|Red", "ST9|Blue"}
+        << QStringList{};
+    QTest::newRow("removed size goes in every colour")
+        << QStringList{"M"} << QStringList{"Red", "Blue"} << QList<QStringList>{{"9"}, {"8"}}
+        << QStringList{"ST9|Red", "ST9|Blue"} << QStringList{"ST9|Red|M|9", "ST9|Blue|M|8"};
+}
+
+void TestSaveWindow::gridChanges()
+{
+    QFETCH(QStringList, sizes);
+    QFETCH(QStringList, colors);
+    QFETCH(QList<QStringList>, cells);
+    QFETCH(QStringList, colorRows);
+    QFETCH(QStringList, sizeRows);
+
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S", "M"}, 1);
+    t.addColor("ST9", "Blue", {"S", "M"}, 3);
+    t.setRecord("A1", "ST9", "成人吊牌");
+    t.setGrid(sizes, colors, cells);
+
+    t.w().saveOrder(); // every question answered Yes
+
+    QCOMPARE(t.rows("Color"), colorRows);
+    QCOMPARE(t.rows("StySize"), sizeRows);
+}
+
+void TestSaveWindow::allColoursBlankDeletesStyle()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    t.addColor("ST9", "Blue", {"S"});
+    t.setRecord("A1", "ST9", "成人吊牌");
+    t.setGrid({"S"}, {"  "}, {{"4"}});
+
+    t.w().saveOrder();
+
+    QCOMPARE(t.rows("Color"), QStringList());
+    QCOMPARE(t.rows("StySize"), QStringList());
+    QCOMPARE(t.takeMessages(), (QStringList{"A1已经存在，是否修改", "无Color No记录！请添加..."}));
+    QCOMPARE(t.w().Text4->text(), QStringLiteral("衬衫"));
+}
+
+void TestSaveWindow::requiredFields_data()
+{
+    QTest::addColumn<int>("blank");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("sample") << 0 << "请输入Sample NO";
+    QTest::newRow("format") << 1 << "请选择吊牌格式";
+    QTest::newRow("style") << 2 << "请输入Style NO";
+    QTest::newRow("style name") << 3 << "请输入Style Name";
+    QTest::newRow("price") << 4 << "请输入Price";
+    QTest::newRow("origin") << 5 << "请输入产地";
+}
+
+void TestSaveWindow::requiredFields()
+{
+    QFETCH(int, blank);
+    QFETCH(QString, message);
+
+    OrderWindow t;
+    windows::frmMain& w = t.w();
+    core::init::state().LastOrigin = QStringLiteral("kept");
+    t.setRecord("A1", "ST9", "小吊", "1234");
+    t.setGrid({"S"}, {"Red"}, {{"1"}});
+    QWidget* controls[] = {w.Text1, w.Combo1, w.Text2, w.Text4, w.Text3, w.Text16};
+    if (blank == 1) {
+        w.Combo1->setCurrentIndex(-1);
+        w.Combo1->setEditText(QStringLiteral("  "));
+    } else {
+        static_cast<QLineEdit*>(controls[blank])->setText(QStringLiteral("  "));
+    }
+    // A later blank field does not come first.
+    if (blank < 5)
+        w.Text16->clear();
+
+    QVERIFY(!w.checkvalue());
+    QCOMPARE(QApplication::focusWidget() == controls[blank] ||
+                 (blank == 1 && QApplication::focusWidget() == w.Combo1->lineEdit()),
+             true);
+    QCOMPARE(t.takeMessages(), QStringList()); // the test shows nothing
+
+    w.saveOrder();
+    QCOMPARE(t.boxes().shown().size(), 1);
+    QCOMPARE(t.boxes().shown().first().text, message);
+    QCOMPARE(t.boxes().shown().first().title, QStringLiteral("错误提示"));
+    QCOMPARE(t.rows("Main"), QStringList());
+    QCOMPARE(core::init::state().LastOrigin, QStringLiteral("kept"));
+    if (blank != 4)
+        QCOMPARE(w.Text3->text(), QStringLiteral("1234"));
+}
+
+void TestSaveWindow::lastOrigin_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("remembered");
+
+    QTest::newRow("exactly 小吊") << "小吊"
+                                  << "浙江 绍兴";
+    QTest::newRow("name merely contains it") << "小吊牌"
+                                             << "";
+    QTest::newRow("other format") << "成人吊牌"
+                                  << "";
+}
+
+void TestSaveWindow::lastOrigin()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, remembered);
+
+    OrderWindow t;
+    core::init::state().LastOrigin = QStringLiteral("old");
+    t.setRecord("A1", "ST9", format, "9", QStringLiteral("  浙江 绍兴 "));
+    t.setGrid({"S"}, {"Red"}, {{"1"}});
+    t.w().saveOrder();
+    QCOMPARE(core::init::state().LastOrigin, remembered);
+}
+
+void TestSaveWindow::blanksAroundSampleUpdateTheOrder()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    t.setRecord("A1  ", " ST9", "成人吊牌", "77");
+    t.setGrid({"S "}, {" Red"}, {{"6"}});
+
+    t.w().saveOrder();
+
+    QCOMPARE(t.rows("Main"), QStringList{"A1|ST9|衬衫|77||成人吊牌|中国|0000"});
+    QCOMPARE(t.rows("Color"), QStringList{"ST9|Red"});
+    QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|6"});
+    const QStringList shown = t.takeMessages();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.first(), QStringLiteral("A1  已经存在，是否修改")); // as typed
+    QCOMPARE(shown.at(1), existsQuestion(" ST9", " Red", "S "));
+    QCOMPARE(t.w().Text1->text(), QStringLiteral("A1"));
+}
+
+void TestSaveWindow::saveAs_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("grid");
+
+    QTest::newRow("children's format keeps the size header")
+        << "童装吊牌" << QStringList{"90 100", ":  "};
+    QTest::newRow("other format goes back to one cell") << "成人吊牌" << QStringList{"", ": "};
+}
+
+void TestSaveWindow::saveAs()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, grid);
+
+    OrderWindow t;
+    t.setRecord("A1", "ST9", format);
+    t.setGrid({"90", "100"}, {"Red", "Blue"}, {{"1", "2"}, {"3", "4"}});
+    t.w().XPButton15_Click();
+
+    QCOMPARE(t.shownGrid(), grid);
+    QCOMPARE(t.w().Text1->text(), QStringLiteral("请输入新Sample号："));
+    QCOMPARE(t.w().Text2->text(), QStringLiteral("请输入新Style号："));
+    QCOMPARE(t.w().Text1->selectedText(), t.w().Text1->text());
+    QCOMPARE(t.w().Combo1->currentText(), format);
+    QCOMPARE(t.rows("Main"), QStringList()); // nothing written
+
+    // Saving the prompts as they stand stores them.
+    t.w().Text6[0]->setText(QStringLiteral("Red"));
+    t.w().saveOrder();
+    QCOMPARE(t.rows("Main").size(), 1);
+    QVERIFY(
+        t.rows("Main").first().startsWith(QStringLiteral("请输入新Sample号：|请输入新Style号：|")));
+}
+
+void TestSaveWindow::deleteOrder()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addMain("A2", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S", "M"});
+    t.addColor("ST7", "Red", {"S"});
+    windows::frmMain& w = t.w();
+    w.queryMode();
+
+    // A sample nobody stored still takes the style's colours and quantities.
+    w.Text1->setText(QStringLiteral("NOPE"));
+    w.Text2->setText(QStringLiteral("st9"));
+    w.XPButton19_Click();
+    QCOMPARE(t.takeMessages(), QStringList());
+    QCOMPARE(t.rows("Main").size(), 2);
+    QCOMPARE(t.rows("Color"), QStringList{"ST7|Red"});
+    QCOMPARE(t.rows("StySize"), QStringList{"ST7|Red|S|1"});
+    QCOMPARE(w.Label0->text(), QStringLiteral("新增"));
+
+    w.Text1->setText(QStringLiteral("a2"));
+    w.Text2->setText(QStringLiteral("ST7"));
+    w.XPButton19_Click();
+    QCOMPARE(t.rows("Main").size(), 1);
+    QVERIFY(t.rows("Main").first().startsWith(QStringLiteral("A1|")));
+    QCOMPARE(t.rows("Color"), QStringList());
+    QCOMPARE(t.rows("StySize"), QStringList());
+}
+
+void TestSaveWindow::refusedWriteStopsTheSave()
+{
+    OrderWindow t;
+    QString error;
+    // Quantities can no longer be added; everything before them can.
+    QVERIFY(t.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON StySize BEGIN "
+                           "SELECT RAISE(ABORT, 'disk full'); END",
+                           {}, &error, "test"));
+    t.setRecord("A1", "ST9", "成人吊牌");
+    t.setGrid({"S", "M"}, {"Red", "Blue"}, {{"1", "2"}, {"3", "4"}});
+
+    t.w().saveOrder();
+
+    const QStringList shown = t.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("Color No:Red Size:S")),
+             qPrintable(shown.first()));
+    QVERIFY(shown.first().contains(QStringLiteral("disk full")));
+    QCOMPARE(t.boxes().shown().first().title, QStringLiteral("错误提示"));
+    QCOMPARE(t.rows("Main").size(), 1);                // written before, stays
+    QCOMPARE(t.rows("Color"), QStringList{"ST9|Red"}); // nothing after the refusal
+    // No reload: the screen still holds what was typed.
+    QCOMPARE(t.shownGrid(), (QStringList{"S M", "Red: 1 2", "Blue: 3 4"}));
+}
+
+void TestSaveWindow::refusedDeleteStopsTheDelete()
+{
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    QString error;
+    QVERIFY(t.db().execute("CREATE TRIGGER refuse BEFORE DELETE ON Color BEGIN "
+                           "SELECT RAISE(ABORT, 'locked'); END",
+                           {}, &error, "test"));
+    t.w().queryMode();
+    t.w().Text1->setText("A1");
+    t.w().Text2->setText("ST9");
+
+    t.w().XPButton19_Click();
+
+    const QStringList shown = t.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("Style No:ST9 的颜色未能删除")),
+             qPrintable(shown.first()));
+    QCOMPARE(t.rows("Main"), QStringList());
+    QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|1"});
+    QCOMPARE(t.w().Label0->text(), QStringLiteral("查询")); // no new order over the failure
+}
+
+void TestSaveWindow::databaseReopenedForSaveAndDelete_data()
+{
+    QTest::addColumn<bool>("repaired");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save, repaired") << true << true;
+    QTest::newRow("delete, repaired") << true << false;
+    QTest::newRow("save, still broken") << false << true;
+    QTest::newRow("delete, still broken") << false << false;
+}
+
+// The window's connection failed at the load (here: closed); the save and
+// the delete try to open it again before their first read.
+void TestSaveWindow::databaseReopenedForSaveAndDelete()
+{
+    QFETCH(bool, repaired);
+    QFETCH(bool, save);
+    OrderWindow t;
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    t.w().database().close();
+    const QString connStr = core::init::state().ConnStr;
+    if (!repaired)
+        core::init::state().ConnStr = connStr + QStringLiteral("x");
+    t.setRecord("B2", "ST9", "成人吊牌");
+    t.setGrid({"S"}, {"Red"}, {{"5"}});
+
+    if (save)
+        t.w().saveOrder();
+    else
+        t.w().XPButton19_Click();
+    core::init::state().ConnStr = connStr;
+
+    const QStringList shown = t.takeMessages();
+    if (repaired) {
+        QVERIFY2(t.w().database().isOpen(), qPrintable(shown.join('\n')));
+        QCOMPARE(t.rows("Main").size(), save ? 2 : 1);
+        QCOMPARE(t.rows("StySize"), save ? QStringList{"ST9|Red|S|5"} : QStringList{});
+    } else {
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(save ? QStringLiteral("保存中断！")
+                                             : QStringLiteral("删除中断！")),
+                 qPrintable(shown.first()));
+        QCOMPARE(t.rows("Main").size(), 1);
+        QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|1"});
+    }
+}
+
+QTEST_MAIN(TestSaveWindow)
+#include "test_save_window.moc"

@@ -1,0 +1,221 @@
+#include "MainWindowHarness.h"
+
+#include "core/MessageBoxService.h"
+#include "core/ProgramState.h"
+#include "windows/BarcodeX.h"
+#include "windows/TextBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+class TestSelectCell : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void select_data();
+    void select();
+    void refusalKeepsThePreviousSelection();
+    void printButtonAfterAClick_data();
+    void printButtonAfterAClick();
+    void optionsShowWhatTheyBuild();
+    void chosenCellStaysRed();
+};
+
+namespace {
+
+constexpr int Adult = 0;
+constexpr int Upc = 1;
+constexpr int Children = 2;
+
+// A 2 x 2 grid: sizes S and M(100-110), colours "05" and " 12,RED ".
+void fillGrid(windows::frmMain& w, const QString& style, int format)
+{
+    w.selectFormat(format);
+    w.Text2->setText(style);
+    w.addSizeColumn();
+    w.addColorRow();
+    w.Text5[0]->setText(QStringLiteral("S"));
+    w.Text5[1]->setText(QStringLiteral("M(100-110)"));
+    w.Text6[0]->setText(QStringLiteral("05"));
+    w.Text6[1]->setText(QStringLiteral(" 12,RED "));
+    w.Text7[0]->setText(QStringLiteral("10"));
+    w.Text7[1]->setText(QStringLiteral(" 20 "));
+    w.Text8[0]->setText(QStringLiteral("30"));
+}
+
+bool isRed(const windows::TextBox* cell)
+{
+    return cell->palette().color(QPalette::Base) == QColor(255, 0, 0);
+}
+
+// Records the widget that has the focus when each box comes up.
+struct FocusAtBox
+{
+    FocusAtBox()
+    {
+        core::MessageBoxService::setAnswerer([this](const core::MessageRequest& r, QWidget*) {
+            texts << r.text;
+            titles << r.title;
+            QWidget* focus = QApplication::focusWidget();
+            focused << (focus ? focus->objectName() : QString());
+            return core::MsgAnswer::Ok;
+        });
+    }
+    ~FocusAtBox() { core::MessageBoxService::clearAnswerer(); }
+    QStringList texts, titles, focused;
+};
+
+} // namespace
+
+void TestSelectCell::select_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("result"); // barcode data, or the message shown
+
+    QTest::newRow("adult S") << "C912XA3456" << Adult << 0 << 0 << "112134560502";
+    QTest::newRow("adult M(100-110), colour cut at comma")
+        << "C912XA3456" << Adult << 1 << 1 << "112134561203";
+    QTest::newRow("children M(100-110)") << "C912XA3456" << Children << 1 << 0 << "112134560511";
+    QTest::newRow("UPC") << "C912XA3456" << Upc << 1 << 1 << "00009123456";
+    QTest::newRow("no style number") << "   " << Adult << 0 << 0 << "请输入STYLE NO";
+    QTest::newRow("bad style number") << "X912XA3456" << Adult << 0 << 0 << "请检查STYLE NO";
+    QTest::newRow("UPC of zeros only") << "A-000" << Upc << 0 << 0 << "00000000000";
+    QTest::newRow("colour row not shown") << "C912XA3456" << Adult << 0 << 2 << "请输入Color NO";
+}
+
+void TestSelectCell::select()
+{
+    QFETCH(QString, style);
+    QFETCH(int, format);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, result);
+    MainWindowHarness h(standardFormats());
+    windows::frmMain& w = h.window();
+    fillGrid(w, style, format);
+    w.Label8->setText(QStringLiteral("before"));
+
+    FocusAtBox boxes;
+    const bool accepted = w.selectCell(col, row);
+    const core::init::ProgramState& s = core::init::state();
+    QCOMPARE(s.SelCol, col);
+    QCOMPARE(s.SelRow, row);
+    const bool data = result.at(0).isDigit() && result != QLatin1String("00000000000");
+    QCOMPARE(accepted, data);
+    if (!accepted) {
+        QCOMPARE(boxes.texts, QStringList{result});
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("错误提示")});
+        QCOMPARE(boxes.focused, QStringList{QStringLiteral("Text2")});
+        QCOMPARE(w.Label8->text(), QStringLiteral("before"));
+        return;
+    }
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(w.Label8->text(), result);
+    QCOMPARE(w.BarcodeX1->dataText(), result);
+    QCOMPARE(w.BarcodeX1->barcodeType(),
+             format == Upc ? windows::BarcodeX::UpcA : windows::BarcodeX::Ean13);
+    QVERIFY(w.BarcodeX1->drawsBars());
+    windows::TextBox* cell = w.quantityCell(row, col);
+    QCOMPARE(s.CurSize, w.Text5[col]->text());
+    QCOMPARE(s.CurColor, w.Text6[row]->text()); // untrimmed, not cut
+    QCOMPARE(s.CurQty, cell->text());
+    QCOMPARE(w.Text20->text(), cell->text());
+    QVERIFY(isRed(cell));
+    QVERIFY(w.XPButton6->isEnabled());
+}
+
+void TestSelectCell::refusalKeepsThePreviousSelection()
+{
+    MainWindowHarness h(standardFormats());
+    windows::frmMain& w = h.window();
+    fillGrid(w, QStringLiteral("C912XA3456"), Adult);
+    QVERIFY(w.selectCell(1, 0));
+    w.Text6[1]->clear();
+    QVERIFY(!w.selectCell(0, 1));
+    QCOMPARE(h.takeMessages().last(), QStringLiteral("请输入Color NO"));
+    const core::init::ProgramState& s = core::init::state();
+    QCOMPARE(s.SelRow, 1); // set even when refused
+    QCOMPARE(s.CurSize, QStringLiteral("M(100-110)"));
+    QCOMPARE(s.CurQty, QStringLiteral(" 20 "));
+    QCOMPARE(w.Label8->text(), QStringLiteral("112134560503"));
+    QCOMPARE(w.BarcodeX1->dataText(), QStringLiteral("112134560503"));
+    QVERIFY(!isRed(w.Text8[0]));
+}
+
+void TestSelectCell::printButtonAfterAClick_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("firstCell");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("refused in row 0, first cell empty") << ""
+                                                        << "" << 0 << false;
+    QTest::newRow("refused in row 0, first cell filled") << ""
+                                                         << "10" << 0 << true;
+    QTest::newRow("refused in row 1") << ""
+                                      << "" << 1 << true;
+    QTest::newRow("accepted in row 0") << "C912XA3456"
+                                       << "" << 0 << true;
+}
+
+void TestSelectCell::printButtonAfterAClick()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, firstCell);
+    QFETCH(int, row);
+    QFETCH(bool, enabled);
+    MainWindowHarness h(standardFormats());
+    windows::frmMain& w = h.window();
+    fillGrid(w, style, Adult);
+    w.Text7[0]->setText(firstCell);
+    w.Text20->setText(QStringLiteral("5"));
+    w.XPButton6->setEnabled(false);
+    QTest::mouseClick(w.quantityCell(row, 1), Qt::LeftButton);
+    QCOMPARE(w.XPButton6->isEnabled(), enabled);
+}
+
+void TestSelectCell::optionsShowWhatTheyBuild()
+{
+    MainWindowHarness h(standardFormats());
+    windows::frmMain& w = h.window();
+    fillGrid(w, QStringLiteral("C912XA3456"), Adult);
+    core::init::state().SelCol = 0;
+    core::init::state().SelRow = 0;
+
+    QTest::mouseClick(w.Option1, Qt::LeftButton);
+    QCOMPARE(w.Label8->text(), QStringLiteral("00009123456"));
+    QCOMPARE(w.BarcodeX1->barcodeType(), windows::BarcodeX::UpcA);
+
+    // A message goes into the label and the control unchanged, without a box.
+    w.Text2->setText(QStringLiteral("X1"));
+    w.Text6[0]->setFocus();
+    QTest::mouseClick(w.Option2, Qt::LeftButton);
+    QCOMPARE(w.Label8->text(), QStringLiteral("请检查STYLE NO"));
+    QCOMPARE(w.BarcodeX1->dataText(), QStringLiteral("请检查STYLE NO"));
+    QCOMPARE(w.BarcodeX1->barcodeType(), windows::BarcodeX::Ean13);
+    QVERIFY(!w.BarcodeX1->drawsBars());
+    QVERIFY(w.Text2->hasFocus());
+    QVERIFY(h.takeMessages().isEmpty());
+    w.BarcodeX1->repaint(); // drawing refused data never fails
+}
+
+void TestSelectCell::chosenCellStaysRed()
+{
+    MainWindowHarness h(standardFormats());
+    windows::frmMain& w = h.window();
+    fillGrid(w, QStringLiteral("C912XA3456"), Adult);
+    QVERIFY(w.selectCell(0, 1));
+    w.newOrder();
+    w.addColorRow();
+    QVERIFY(isRed(w.Text8[0]));
+}
+
+QTEST_MAIN(TestSelectCell)
+#include "test_selectcell.moc"
