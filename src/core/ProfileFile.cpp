@@ -1,4 +1,5 @@
 #include "core/ProfileFile.h"
+#include "core/Blanks.h"
 
 #include "core/CodePage936.h"
 
@@ -10,27 +11,9 @@ namespace core::Load {
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
-QString trimBlanks(const QString& s)
-{
-    int begin = 0;
-    int end = int(s.size());
-    while (begin < end && isBlank(s[begin])) {
-        ++begin;
-    }
-    while (end > begin && isBlank(s[end - 1])) {
-        --end;
-    }
-    return s.mid(begin, end - begin);
-}
-
 QString fold(const QString& name)
 {
-    return trimBlanks(name).toCaseFolded();
+    return core::trimSpacesAndTabs(name).toCaseFolded();
 }
 
 // Quotes around a whole value are not part of it.
@@ -147,7 +130,7 @@ void ProfileFile::reindex()
     Section* current = nullptr;
     bool currentIsFirst = false;
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QString text = trimBlanks(texts[i]);
+        const QString text = core::trimSpacesAndTabs(texts[i]);
         if (text.isEmpty()) {
             continue;
         }
@@ -180,7 +163,7 @@ void ProfileFile::reindex()
         entry.line = i;
         entry.hasValue = eq >= 0;
         if (entry.hasValue) {
-            entry.value = unquote(trimBlanks(text.mid(eq + 1)));
+            entry.value = unquote(core::trimSpacesAndTabs(text.mid(eq + 1)));
         }
         current->keys.insert(key, entry);
     }
@@ -218,8 +201,8 @@ bool ProfileFile::setValue(const QString& section, const QString& key, const QSt
         }
         return false;
     };
-    const QString sectionName = trimBlanks(section);
-    const QString keyName = trimBlanks(key);
+    const QString sectionName = core::trimSpacesAndTabs(section);
+    const QString keyName = core::trimSpacesAndTabs(key);
     if (sectionName.isEmpty() || hasLineBreak(sectionName) ||
         sectionName.contains(QLatin1Char(']'))) {
         return refuse(QStringLiteral("节名无效：") + section);

@@ -1,4 +1,5 @@
 #include "orders/OrderSave.h"
+#include "core/Blanks.h"
 
 #include "orders/SaveFailureText.h"
 #include "orders/db/KeyText.h"
@@ -8,7 +9,7 @@ namespace orders {
 
 namespace {
 
-using orders::db::trimBlanks;
+using core::trimBlanks;
 
 orders::db::MainRecord mainRecord(const OrderTexts& o)
 {

@@ -1,4 +1,5 @@
 #include "orders/SavePlan.h"
+#include "core/Blanks.h"
 
 #include "core/NumberPrefix.h"
 #include "orders/db/KeyText.h"
@@ -19,8 +20,8 @@ QStringList filled(const QStringList& texts)
 {
     QStringList out;
     for (const QString& t : texts) {
-        if (!orders::db::trimBlanks(t).isEmpty())
-            out.append(orders::db::trimBlanks(t));
+        if (!core::trimBlanks(t).isEmpty())
+            out.append(core::trimBlanks(t));
     }
     return out;
 }
@@ -36,7 +37,7 @@ QString cellText(const GridTexts& grid, int row, int column)
 
 double cellQuantity(const QString& cell)
 {
-    return core::numberPrefix(orders::db::trimBlanks(cell));
+    return core::numberPrefix(core::trimBlanks(cell));
 }
 
 QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredStyle& stored)
@@ -49,7 +50,7 @@ QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredSty
 
     for (int r = 0; r < grid.colors.size(); ++r) {
         const QString& color = grid.colors.at(r);
-        const QString colorKey = orders::db::trimBlanks(color);
+        const QString colorKey = core::trimBlanks(color);
         if (colorKey.isEmpty())
             continue;
         const bool colorKnown =
@@ -62,7 +63,7 @@ QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredSty
         }
         for (int c = 0; c < grid.sizes.size(); ++c) {
             const QString& size = grid.sizes.at(c);
-            const QString sizeKey = orders::db::trimBlanks(size);
+            const QString sizeKey = core::trimBlanks(size);
             if (sizeKey.isEmpty())
                 continue;
             const bool known =

@@ -1,26 +1,16 @@
 #include "printers/SpoolerTexts.h"
+#include "core/Blanks.h"
 
 #include <cstring>
 
 namespace printers::prn1 {
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
 
 QString TrimNull(QString& text)
 {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
         text.truncate(nul);
-    return trimBlanks(text);
+    return core::trimBlanks(text);
 }
 
 QString PtrToFixedStr(const char* text)

@@ -24,7 +24,4 @@ QString ByteNameToStr(const std::array<char, 32>& bytes);
 // it has none.
 QString PaperFieldToStr(const QByteArray& field);
 
-// Leading and trailing blanks (spaces only) removed.
-QString trimBlanks(const QString& text);
-
 } // namespace printers::prn1

@@ -126,8 +126,8 @@ QSizeF measureCaption(const QFontMetrics& metrics, const QString& caption)
     for (const QString& line : lines) {
         widest = std::max(widest, lineAdvance(metrics, line));
     }
-    return {widest * TwipsPerPixel,
-            static_cast<qreal>(metrics.height()) * lines.size() * TwipsPerPixel};
+    return {widest * core::TwipsPerPixel,
+            static_cast<qreal>(metrics.height()) * lines.size() * core::TwipsPerPixel};
 }
 
 } // namespace skin

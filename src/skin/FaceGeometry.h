@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Twips.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QSizeF>
@@ -14,7 +16,6 @@ class QFontMetrics;
 // button's placement rule works in them; 15 twips make a pixel.
 namespace skin {
 
-inline constexpr int TwipsPerPixel = 15;
 // Size of each of the four face pictures and the unstretched border zone.
 inline constexpr QSize FacePictureSize{18, 21};
 inline constexpr int FaceBorder = 3;

@@ -144,7 +144,7 @@ void XPButton::SetText(const QString& Caption)
     if (image.isNull()) {
         return;
     }
-    constexpr qreal twips = skin::TwipsPerPixel;
+    constexpr qreal twips = core::TwipsPerPixel;
     const QFontMetrics metrics(m_face->font());
     const QSizeF faceTwips(m_face->width() * twips, m_face->height() * twips);
     const QSizeF iconTwips(m_picture.width() * twips, m_picture.height() * twips);
@@ -252,11 +252,11 @@ void XPButton::keyPressEvent(QKeyEvent* event)
 
 void XPButton::faceMouseMove(QMouseEvent* event)
 {
-    const QPointF at = event->position() * skin::TwipsPerPixel;
+    const QPointF at = event->position() * core::TwipsPerPixel;
     Q_EMIT MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()),
                      static_cast<float>(at.x()), static_cast<float>(at.y()));
-    const qreal w = m_face->width() * skin::TwipsPerPixel;
-    const qreal h = m_face->height() * skin::TwipsPerPixel;
+    const qreal w = m_face->width() * core::TwipsPerPixel;
+    const qreal h = m_face->height() * core::TwipsPerPixel;
     if (at.x() >= 0 && at.x() <= w && at.y() >= 0 && at.y() <= h) {
         if (!m_hoverFlag) {
             PrintB(2);
@@ -281,7 +281,7 @@ void XPButton::faceLeave()
 
 void XPButton::faceMousePress(QMouseEvent* event)
 {
-    const QPointF at = event->position() * skin::TwipsPerPixel;
+    const QPointF at = event->position() * core::TwipsPerPixel;
     Q_EMIT MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()),
                      static_cast<float>(at.x()), static_cast<float>(at.y()));
     m_pressedOnFace = true;
@@ -295,7 +295,7 @@ void XPButton::faceMousePress(QMouseEvent* event)
 
 void XPButton::faceMouseRelease(QMouseEvent* event)
 {
-    const QPointF at = event->position() * skin::TwipsPerPixel;
+    const QPointF at = event->position() * core::TwipsPerPixel;
     Q_EMIT MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()),
                    static_cast<float>(at.x()), static_cast<float>(at.y()));
     m_hoverFlag = false;

@@ -1,4 +1,5 @@
 #include "tagprint/BarcodeData.h"
+#include "core/Blanks.h"
 
 #include "core/NumberPrefix.h"
 
@@ -40,7 +41,7 @@ const QHash<QString, QString>& sizeCodes()
 // The last c characters of the first m characters, trimmed.
 QString piece(const QString& s, int m, int c)
 {
-    return trimBlanks(s.left(m).right(c));
+    return core::trimBlanks(s.left(m).right(c));
 }
 
 // A plain decimal number: no exponent, no trailing zeros.
@@ -79,19 +80,6 @@ BarcodeResult styleMessage()
 }
 
 } // namespace
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' ')) {
-        ++begin;
-    }
-    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
-}
 
 bool isChildrenFormat(const QString& formatName)
 {
@@ -147,7 +135,7 @@ BarcodeResult changebarcode(const BarcodeInput& input)
 
     // Characters 3 and 4 of a style number without blanks.
     const QString t = piece(s, 4, 3);
-    const QString part2 = trimBlanks(t.left(2).right(1));
+    const QString part2 = core::trimBlanks(t.left(2).right(1));
     const QString part3 = t.right(1);
 
     const int k = n == 11 ? 7 : 6;
@@ -166,7 +154,7 @@ BarcodeResult changebarcode(const BarcodeInput& input)
         return styleMessage();
     }
 
-    QString part7 = trimBlanks(input.color);
+    QString part7 = core::trimBlanks(input.color);
     if (part7.isEmpty()) {
         return {ColorMessage, BarcodeField::Color};
     }
@@ -175,7 +163,8 @@ BarcodeResult changebarcode(const BarcodeInput& input)
         part7 = part7.left(comma);
     }
 
-    const QString size = reduceSize(trimBlanks(input.size), isChildrenFormat(input.formatName));
+    const QString size =
+        reduceSize(core::trimBlanks(input.size), isChildrenFormat(input.formatName));
     if (size.isEmpty()) {
         return {SizeMessage, BarcodeField::Size};
     }

@@ -51,7 +51,4 @@ QString reduceSize(const QString& trimmedSize, bool childrenFormat);
 // True when a tag format's name marks a children's format.
 bool isChildrenFormat(const QString& formatName);
 
-// Blanks (spaces) cut from both ends; other characters stay.
-QString trimBlanks(const QString& text);
-
 } // namespace tagprint

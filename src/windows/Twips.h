@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/Twips.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 namespace windows {
 
-// Control places are given in twips, 15 to the pixel.
 inline int twips(int value)
 {
-    return (value + 7) / 15;
+    return core::twipsToPixels(value);
 }
 
 inline QRect twipsRect(int left, int top, int width, int height)

@@ -2,6 +2,7 @@
 
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
+#include "windows/Twips.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -15,8 +16,9 @@ namespace {
 // Twips to pixels; a label is at least as high as its font needs.
 QRect twipsRect(const QLabel* label, int left, int top, int width, int height)
 {
-    const int h = std::max(height / 15, label->fontMetrics().height());
-    return {left / 15, top / 15, width / 15, h};
+    const QRect place = windows::twipsRect(left, top, width, height);
+    return {place.topLeft(),
+            QSize(place.width(), std::max(place.height(), label->fontMetrics().height()))};
 }
 
 } // namespace
@@ -62,7 +64,8 @@ void frmAbout::setWebAddress(const QString& address)
     // Long addresses get the room they need, up to the window's right margin.
     const int room = width() - m_label2->x() - 20;
     const int wanted = m_label2->fontMetrics().horizontalAdvance(m_webAddress) + 2;
-    m_label2->resize(std::clamp(wanted, 1635 / 15, std::max(room, 1635 / 15)), m_label2->height());
+    m_label2->resize(std::clamp(wanted, twips(1635), std::max(room, twips(1635))),
+                     m_label2->height());
     m_label2->setVisible(!m_webAddress.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 // The measurement flags: four boxes that rewrite showsize, and the pop-up
 // under a size header of a children's format.
+#include "core/Blanks.h"
 #include "windows/frmMain.h"
 
 #include "orders/MeasureFlags.h"
@@ -62,7 +63,7 @@ void frmMain::sizePopup(int column)
     }
     TextBox* header = Text5[column];
     orders::flags::Measurements found;
-    if (!sizeMeasurements(tagprint::trimBlanks(header->text()), &found) ||
+    if (!sizeMeasurements(core::trimBlanks(header->text()), &found) ||
         showsize->text() == orders::flags::NoMeasurements) {
         Frame4->hide();
         return;

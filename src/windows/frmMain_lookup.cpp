@@ -1,5 +1,6 @@
 // The sample and style number look-ups, their keys, the sort boxes and the
 // type-ahead of the two query lists.
+#include "core/Blanks.h"
 #include "windows/frmMain.h"
 
 #include "orders/OrderLookupText.h"
@@ -110,7 +111,7 @@ QString lookup(frmMain& w, LookupBy by, QWidget** focus)
 {
     TextBox* keyBox = by == LookupBy::Sample ? w.Text1 : w.Text2;
     *focus = keyBox;
-    if (w.isQueryMode() && orders::db::trimBlanks(keyBox->text()).isEmpty())
+    if (w.isQueryMode() && core::trimBlanks(keyBox->text()).isEmpty())
         return by == LookupBy::Sample ? QStringLiteral("请输入Sample NO")
                                       : QStringLiteral("请输入Style NO");
 

@@ -1,5 +1,6 @@
 // The window's load, the two modes, the menu of the mode label, and the
 // format choice.
+#include "core/Blanks.h"
 #include "windows/frmMain.h"
 
 #include "core/ProgramState.h"
@@ -150,7 +151,7 @@ void frmMain::selectFormat(int index)
 void frmMain::Combo1_Click()
 {
     const QString name = Combo1->currentText();
-    if (!tagprint::trimBlanks(name).isEmpty()) {
+    if (!core::trimBlanks(name).isEmpty()) {
         XPButton13->show();
     }
     if (name.contains(QLatin1String("UPC"))) {

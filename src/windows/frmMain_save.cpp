@@ -1,4 +1,5 @@
 // Save, save-as, delete, the required-field test and the price formatting.
+#include "core/Blanks.h"
 #include "windows/frmMain.h"
 
 #include "core/MessageBoxService.h"
@@ -41,7 +42,7 @@ QList<RequiredField> requiredFields(const frmMain& w)
 const RequiredField* firstBlank(const QList<RequiredField>& fields)
 {
     for (const RequiredField& f : fields) {
-        if (orders::db::trimBlanks(f.text).isEmpty())
+        if (core::trimBlanks(f.text).isEmpty())
             return &f;
     }
     return nullptr;
@@ -98,7 +99,7 @@ void frmMain::saveOrder()
     }
 
     core::init::state().LastOrigin = Combo1->currentText() == QStringLiteral("小吊")
-                                         ? orders::db::trimBlanks(Text16->text())
+                                         ? core::trimBlanks(Text16->text())
                                          : QString();
 
     // A database that failed at the load may have been put right since.
@@ -126,7 +127,7 @@ void frmMain::saveOrder()
     }
 
     // The order was stored under the trimmed number: reload that one.
-    Text1->setText(orders::db::trimBlanks(Text1->text()));
+    Text1->setText(core::trimBlanks(Text1->text()));
     Text1_KeyDown(Qt::Key_Return);
 }
 

@@ -1,6 +1,7 @@
 // The print selection of the main window: the barcode panel, the barcode data
 // of the chosen cell, the cell click, the two barcode options and the print
 // quantity.
+#include "core/Blanks.h"
 #include "windows/frmMain.h"
 
 #include "core/MessageBoxService.h"
@@ -121,7 +122,7 @@ bool frmMain::selectCell(int col, int row)
 
     QString message;
     QString code;
-    if (tagprint::trimBlanks(Text2->text()).isEmpty()) {
+    if (core::trimBlanks(Text2->text()).isEmpty()) {
         message = QStringLiteral("请输入STYLE NO");
     } else {
         code = changebarcode();
@@ -154,7 +155,7 @@ bool frmMain::selectCell(int col, int row)
 void frmMain::quantityCellClicked(int row, int column)
 {
     selectCell(column, row);
-    if (row != 0 || !tagprint::trimBlanks(Text7[0]->text()).isEmpty()) {
+    if (row != 0 || !core::trimBlanks(Text7[0]->text()).isEmpty()) {
         XPButton6->setEnabled(true);
     }
 }

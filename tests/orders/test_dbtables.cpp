@@ -1,4 +1,5 @@
 // The order tables through the access layer, on a real encrypted database.
+#include "core/Blanks.h"
 #include "support/OrderDbFixture.h"
 
 #include "core/PrintFields.h"
@@ -188,7 +189,7 @@ void TestDbTables::mainLookup()
     QCOMPARE(byStyle.size(), found ? 1 : 0);
     if (found) {
         QCOMPARE(bySample.first().recNo(), recNo);
-        QCOMPARE(bySample.first().text(1), orders::db::trimBlanks(stored));
+        QCOMPARE(bySample.first().text(1), core::trimBlanks(stored));
     }
 }
 

@@ -122,7 +122,7 @@ void TestFaceGeometry::measureUsesWidestLine()
     const QSizeF two = skin::measureCaption(m, QStringLiteral("Wide line\r\nab"));
     QCOMPARE(two.width(), one.width());
     QCOMPARE(two.height(), 2 * one.height());
-    QCOMPARE(one.height(), qreal(m.height() * skin::TwipsPerPixel));
+    QCOMPARE(one.height(), qreal(m.height() * core::TwipsPerPixel));
     QCOMPARE(skin::measureCaption(m, QString()), QSizeF());
 }
 
@@ -156,7 +156,7 @@ void TestFaceGeometry::blanksAreHalfAnIdeograph()
     const qreal first = m.horizontalAdvance(QStringLiteral("打印数量")) + ideograph;
     QCOMPARE(skin::lineAdvance(m, QStringLiteral("打印数量  ")), first);
     QCOMPARE(skin::measureCaption(m, caption),
-             QSizeF(first * skin::TwipsPerPixel, 2.0 * m.height() * skin::TwipsPerPixel));
+             QSizeF(first * core::TwipsPerPixel, 2.0 * m.height() * core::TwipsPerPixel));
 }
 
 QTEST_MAIN(TestFaceGeometry)

@@ -20,9 +20,8 @@ bool sameKey(const QString& a, const QString& b);
 // Ordering of two keys as the database orders them (<0, 0, >0).
 int compareKeys(const QString& a, const QString& b);
 
-// Texts are stored stripped of leading and trailing spaces (spaces only:
-// a tab or a full-width space is part of the text).
-QString trimBlanks(const QString& text);
+// Texts are stored stripped of leading and trailing spaces
+// (core::trimBlanks).
 
 // Registers KEYFOLD on a connection. Needed before any statement that
 // compares, sorts or indexes a key column.

@@ -1,5 +1,6 @@
 // The phrase lists (Quastr, origin), the size measurements (SXT) and the
 // print record table.
+#include "core/Blanks.h"
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
 
@@ -54,7 +55,7 @@ bool OrderDatabase::phrasesEqual(PhraseList list, const QString& phrase, Rows* r
 bool OrderDatabase::insertPhrase(PhraseList list, const QString& phrase, qint64* newRecNo,
                                  QString* error)
 {
-    return execute(phraseSql(list).insert, {trimBlanks(phrase)}, error,
+    return execute(phraseSql(list).insert, {core::trimBlanks(phrase)}, error,
                    what(list, "新增").constData(), newRecNo);
 }
 
@@ -76,15 +77,15 @@ bool OrderDatabase::measurementsOf(const QString& sizeCode, Rows* rows, QString*
 
 bool OrderDatabase::insertMeasurementRow(const QString& sizeCode, qint64* newRecNo, QString* error)
 {
-    return execute("INSERT INTO SXT (stysize) VALUES (?)", {trimBlanks(sizeCode)}, error,
+    return execute("INSERT INTO SXT (stysize) VALUES (?)", {core::trimBlanks(sizeCode)}, error,
                    "SXT 新增", newRecNo);
 }
 
 bool OrderDatabase::setMeasurements(qint64 recNo, const Measurements& values, QString* error)
 {
     return execute("UPDATE SXT SET BodyLength = ?, Chest = ?, Weight = ?, Hip = ? WHERE RecNo = ?",
-                   {trimBlanks(values.BodyLength), trimBlanks(values.Chest),
-                    trimBlanks(values.Weight), trimBlanks(values.Hip), recNo},
+                   {core::trimBlanks(values.BodyLength), core::trimBlanks(values.Chest),
+                    core::trimBlanks(values.Weight), core::trimBlanks(values.Hip), recNo},
                    error, "SXT 修改");
 }
 

@@ -1,4 +1,5 @@
 // The order tables: Main, Color and StySize.
+#include "core/Blanks.h"
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
 
@@ -12,9 +13,10 @@ namespace {
 
 QVariantList mainValues(const MainRecord& r)
 {
-    return {
-        trimBlanks(r.SampleNo), trimBlanks(r.StyleNo),  trimBlanks(r.StyleName), r.Price,
-        trimBlanks(r.Qua),      trimBlanks(r.PrtStyle), trimBlanks(r.chandi),    trimBlanks(r.SXT)};
+    return {core::trimBlanks(r.SampleNo),  core::trimBlanks(r.StyleNo),
+            core::trimBlanks(r.StyleName), r.Price,
+            core::trimBlanks(r.Qua),       core::trimBlanks(r.PrtStyle),
+            core::trimBlanks(r.chandi),    core::trimBlanks(r.SXT)};
 }
 
 } // namespace
@@ -87,7 +89,8 @@ bool OrderDatabase::insertColor(const QString& styleNo, const QString& colorNo, 
                                 QString* error)
 {
     return execute("INSERT INTO Color (StyleNo, ColorNo) VALUES (?, ?)",
-                   {trimBlanks(styleNo), trimBlanks(colorNo)}, error, "Color 新增", newRecNo);
+                   {core::trimBlanks(styleNo), core::trimBlanks(colorNo)}, error, "Color 新增",
+                   newRecNo);
 }
 
 bool OrderDatabase::deleteColor(qint64 recNo, QString* error)
@@ -164,9 +167,10 @@ bool OrderDatabase::insertSize(const QString& styleNo, const QString& colorNo,
                                const QString& sizeNo, double quantity, qint64* newRecNo,
                                QString* error)
 {
-    return execute("INSERT INTO StySize (StyleNo, ColorNo, SizeNo, Quantity) VALUES (?, ?, ?, ?)",
-                   {trimBlanks(styleNo), trimBlanks(colorNo), trimBlanks(sizeNo), quantity}, error,
-                   "StySize 新增", newRecNo);
+    return execute(
+        "INSERT INTO StySize (StyleNo, ColorNo, SizeNo, Quantity) VALUES (?, ?, ?, ?)",
+        {core::trimBlanks(styleNo), core::trimBlanks(colorNo), core::trimBlanks(sizeNo), quantity},
+        error, "StySize 新增", newRecNo);
 }
 
 bool OrderDatabase::updateSize(qint64 recNo, const QString& styleNo, const QString& colorNo,
@@ -174,7 +178,8 @@ bool OrderDatabase::updateSize(qint64 recNo, const QString& styleNo, const QStri
 {
     return execute("UPDATE StySize SET StyleNo = ?, ColorNo = ?, SizeNo = ?, Quantity = ? "
                    "WHERE RecNo = ?",
-                   {trimBlanks(styleNo), trimBlanks(colorNo), trimBlanks(sizeNo), quantity, recNo},
+                   {core::trimBlanks(styleNo), core::trimBlanks(colorNo), core::trimBlanks(sizeNo),
+                    quantity, recNo},
                    error, "StySize 修改");
 }
 
