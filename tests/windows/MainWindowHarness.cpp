@@ -1,9 +1,12 @@
 #include "MainWindowHarness.h"
 
 #include "core/ProgramState.h"
+#include "orders/QuantityGrid.h"
 #include "skin/XPButtonFace.h"
+#include "windows/TextBox.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 MainWindowHarness::MainWindowHarness(const QStringList& formats, OrderDbFixture::Content content)
@@ -54,6 +57,111 @@ QStringList MainWindowHarness::takeMessages()
     return texts;
 }
 
+void MainWindowHarness::missingControl(const QString& name, const char* type, int found)
+{
+    qFatal("the main window has %d controls of type %s named \"%s\", not one", found, type,
+           qPrintable(name));
+}
+
+void MainWindowHarness::click(const QString& name)
+{
+    clickButton(control<windows::CommandButton>(name));
+}
+
+void MainWindowHarness::setRecord(const QString& sample, const QString& style,
+                                  const QString& format, const QString& price,
+                                  const QString& origin)
+{
+    windows::frmMain& f = window();
+    f.selectFormat(f.Combo1->findText(format));
+    f.Text1->setText(sample);
+    f.Text2->setText(style);
+    f.Text4->setText(QStringLiteral("衬衫"));
+    f.Text3->setText(price);
+    f.Text16->setText(origin);
+}
+
+void MainWindowHarness::setGrid(const QStringList& sizes, const QStringList& colors,
+                                const QList<QStringList>& cells)
+{
+    windows::frmMain& f = window();
+    orders::grid::storeExtents({int(sizes.size()) - 1, int(colors.size()) - 1, -1, -1});
+    f.resizeGrid();
+    for (int c = 0; c < sizes.size(); ++c) {
+        f.Text5[c]->setText(sizes.at(c));
+    }
+    for (int r = 0; r < colors.size(); ++r) {
+        f.Text6[r]->setText(colors.at(r));
+        for (int c = 0; c < cells.value(r).size(); ++c) {
+            f.quantityCell(r, c)->setText(cells.at(r).at(c));
+        }
+    }
+}
+
+QStringList MainWindowHarness::shownGrid()
+{
+    windows::frmMain& f = window();
+    const orders::grid::Extents e = orders::grid::currentExtents();
+    QStringList headers;
+    for (int c = 0; c <= e.sizeMax && c < orders::grid::SizeColumns; ++c) {
+        headers << f.Text5[c]->text();
+    }
+    QStringList out{headers.join(QLatin1Char(' '))};
+    for (int r = 0; r <= e.colorMax && r < orders::grid::ColorRows; ++r) {
+        QStringList cells;
+        for (int c = 0; c <= e.sizeMax && c < orders::grid::SizeColumns; ++c) {
+            cells << f.quantityCell(r, c)->text();
+        }
+        out << f.Text6[r]->text() + QStringLiteral(": ") + cells.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+QStringList MainWindowHarness::rows(const char* table)
+{
+    orders::db::Rows found;
+    QString error;
+    const QByteArray sql = QByteArray("SELECT * FROM ") + table + " ORDER BY RecNo";
+    if (!m_connection->select(sql.constData(), {}, &found, &error, "test")) {
+        qWarning("%s", qPrintable(error));
+    }
+    QStringList out;
+    for (const orders::db::Row& row : std::as_const(found)) {
+        QStringList cols;
+        for (int i = 1; i < row.size(); ++i) {
+            cols << row.text(i);
+        }
+        out << cols.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void MainWindowHarness::addMain(const QString& sample, const QString& style, const QString& format,
+                                const QString& flags)
+{
+    QString error;
+    if (!m_connection->insertMain({sample, style, QStringLiteral("衬衫"), QStringLiteral("99"),
+                                   QStringLiteral("棉100%"), format, QStringLiteral("中国"), flags},
+                                  nullptr, &error)) {
+        qWarning("%s", qPrintable(error));
+    }
+}
+
+void MainWindowHarness::addColor(const QString& style, const QString& color,
+                                 const QStringList& sizes, double firstQuantity)
+{
+    QString error;
+    if (!m_connection->insertColor(style, color, nullptr, &error)) {
+        qWarning("%s", qPrintable(error));
+    }
+    double q = firstQuantity;
+    for (const QString& size : sizes) {
+        if (!m_connection->insertSize(style, color, size, q++, nullptr, &error)) {
+            qWarning("%s", qPrintable(error));
+        }
+    }
+}
+
 void clickButton(windows::CommandButton* button)
 {
     QTest::mouseMove(button->face(), QPoint(3, 3));
@@ -64,4 +172,10 @@ QStringList standardFormats()
 {
     return {QStringLiteral("成人吊牌"), QStringLiteral("UPC吊牌"), QStringLiteral("童装吊牌"),
             QStringLiteral("   "), QStringLiteral("小吊")};
+}
+
+QStringList orderFormats()
+{
+    return {QStringLiteral("成人吊牌"), QStringLiteral("UPC吊牌"), QStringLiteral("童装吊牌"),
+            QStringLiteral("小吊"), QStringLiteral("小吊牌")};
 }

@@ -1,11 +1,17 @@
-#include "test_save_window.h"
+#include "MainWindowHarness.h"
 
+#include "core/ProgramState.h"
+#include "orders/db/OrderDatabase.h"
 #include "windows/ClickLabel.h"
+#include "windows/TextBox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 
 class TestLookupWindow : public QObject
 {
@@ -31,10 +37,10 @@ private Q_SLOTS:
 
 void TestLookupWindow::sampleLookupFillsTheOrder()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A12", "ST9", "UPC吊牌");
     t.addColor("ST9", "Red", {"M", "S"}, 4);
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     w.Text1->setText(QStringLiteral("a12"));
     QTest::keyClick(w.Text1, Qt::Key_Return);
 
@@ -85,9 +91,9 @@ void TestLookupWindow::messages()
     QFETCH(QString, message);
     QFETCH(QString, styleName);
 
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST0", "成人吊牌");
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     if (queryMode)
         w.queryMode();
     t.setGrid({"S"}, {"Old"}, {{"3"}});
@@ -108,10 +114,10 @@ void TestLookupWindow::messages()
 
 void TestLookupWindow::formatDifferingInCaseIsRefused()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "upc吊牌");
     t.addColor("ST9", "Red", {"S"});
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     w.Text1->setText("A1");
     w.Text1_KeyDown(Qt::Key_Return);
 
@@ -125,10 +131,10 @@ void TestLookupWindow::formatDifferingInCaseIsRefused()
 
 void TestLookupWindow::flagsFromStoredText()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌", "1011");
     t.addColor("ST9", "Red", {"S"});
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     w.Check6->setChecked(true);
     w.Text1->setText("A1");
     w.Text1_KeyDown(Qt::Key_Return);
@@ -158,11 +164,11 @@ void TestLookupWindow::mixedSizes()
     QFETCH(bool, byStyle);
     QFETCH(QStringList, grid);
 
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"1", "2", "3"}, 10);
     t.addColor("ST9", "Blue", {"2", "3"}, 20);
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     if (byStyle) {
         w.Text2->setText("ST9");
         w.Text2_KeyDown(Qt::Key_Return);
@@ -198,10 +204,10 @@ void TestLookupWindow::sizeOrders()
     QFETCH(QString, header);
     QFETCH(QString, captions);
 
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "童装吊牌");
     t.addColor("ST9", "Red", {"90", "110", "100"});
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     w.Text1->setText("A1");
     // A click on a sort box reloads the order in the new order.
     w.Check8->setChecked(descending);
@@ -215,11 +221,11 @@ void TestLookupWindow::sizeOrders()
 
 void TestLookupWindow::largeStyleStaysInsideTheGrid()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     for (int i = 0; i < 9; ++i)
         t.addColor("ST9", QStringLiteral("C%1").arg(i), {"1", "2", "3", "4", "5", "6", "7", "8"});
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     w.Text1->setText("A1");
     w.Text1_KeyDown(Qt::Key_Return);
 
@@ -234,12 +240,12 @@ void TestLookupWindow::largeStyleStaysInsideTheGrid()
 
 void TestLookupWindow::queryLists()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addMain("B2", "ST7", "成人吊牌");
     t.addColor("ST9", "Red", {"S"});
     t.addColor("ST7", "Navy", {"M"});
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     w.queryMode();
     w.Combo2->clear();
     w.Combo2->addItems({"A1", "B2"});
@@ -283,8 +289,8 @@ void TestLookupWindow::typeAhead()
     QFETCH(QString, id);
     QFETCH(bool, opened);
 
-    OrderWindow t;
-    windows::frmMain& w = t.w();
+    MainWindowHarness t(orderFormats());
+    windows::frmMain& w = t.window();
     w.queryMode();
     w.Combo2->clear();
     w.Combo2->addItems({"A100", "B2"});
@@ -348,9 +354,9 @@ void TestLookupWindow::enterInAListLooksUpOnce()
     QFETCH(QString, typed);
     QFETCH(bool, enter);
     QFETCH(QStringList, messages);
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "旧格式");
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     w.queryMode();
     QComboBox* box = samples ? w.Combo2 : w.Combo3;
     box->setEditText(typed);

@@ -1,11 +1,17 @@
-#include "test_save_window.h"
+#include "MainWindowHarness.h"
 
 #include "core/MessageBoxService.h"
+#include "core/ProgramState.h"
+#include "orders/db/OrderDatabase.h"
 #include "windows/ClickLabel.h"
+#include "windows/TextBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 
 using core::MsgAnswer;
 
@@ -46,14 +52,14 @@ private Q_SLOTS:
 
 void TestSaveWindow::newOrderWritesEveryRow()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.setRecord(QStringLiteral(" A1 "), QStringLiteral(" ST9 "), QStringLiteral("成人吊牌"),
                 QStringLiteral("1234.56"), QStringLiteral(" 中国 "));
-    t.w().Text14->setPlainText(QStringLiteral("面料:棉\n里料:涤纶"));
-    t.w().Check5->setChecked(true);
+    t.window().Text14->setPlainText(QStringLiteral("面料:棉\n里料:涤纶"));
+    t.window().Check5->setChecked(true);
     t.setGrid({"S", "M", "L"}, {"Red", "Blue"}, {{"1", "", "3"}, {"4", "5x", ""}});
 
-    t.w().saveOrder();
+    t.window().saveOrder();
 
     QCOMPARE(t.takeMessages(), QStringList());
     QCOMPARE(t.rows("Main"),
@@ -62,13 +68,13 @@ void TestSaveWindow::newOrderWritesEveryRow()
     QCOMPARE(t.rows("StySize"), (QStringList{"ST9|Red|S|1", "ST9|Red|M|0", "ST9|Red|L|3",
                                              "ST9|Blue|S|4", "ST9|Blue|M|5", "ST9|Blue|L|0"}));
     // Reloaded from what was written.
-    QCOMPARE(t.w().Text3->text(), QStringLiteral("1,234.56"));
-    QCOMPARE(t.w().Text1->text(), QStringLiteral("A1"));
+    QCOMPARE(t.window().Text3->text(), QStringLiteral("1,234.56"));
+    QCOMPARE(t.window().Text1->text(), QStringLiteral("A1"));
     QCOMPARE(t.shownGrid(), (QStringList{"L M S", "Red: 3 0 1", "Blue: 0 5 4"}));
 
     // Saved again as loaded: one question for the order, one per pair, the
     // formatted price kept.
-    t.w().saveOrder();
+    t.window().saveOrder();
     const QStringList asked = t.takeMessages();
     QCOMPARE(asked.size(), 7);
     QCOMPARE(asked.first(), QStringLiteral("A1已经存在，是否修改"));
@@ -81,7 +87,7 @@ void TestSaveWindow::newOrderWritesEveryRow()
 
 void TestSaveWindow::existingOrderAsksAndNoKeepsMain()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S", "M"}, 1);
     t.setRecord("A1", "ST9", "UPC吊牌", "55");
@@ -90,7 +96,7 @@ void TestSaveWindow::existingOrderAsksAndNoKeepsMain()
     t.boxes().answerNext(MsgAnswer::No);  // the order
     t.boxes().answerNext(MsgAnswer::Yes); // Red S
     t.boxes().answerNext(MsgAnswer::No);  // Red M
-    t.w().saveOrder();
+    t.window().saveOrder();
 
     const QList<core::MessageRequest> shown = t.boxes().shown();
     QCOMPARE(shown.size(), 3);
@@ -101,8 +107,8 @@ void TestSaveWindow::existingOrderAsksAndNoKeepsMain()
     QCOMPARE(t.rows("Main"), QStringList{"A1|ST9|衬衫|99|棉100%|成人吊牌|中国|0000"});
     QCOMPARE(t.rows("StySize"), (QStringList{"ST9|Red|S|7", "ST9|Red|M|2"}));
     // The reload shows the order as stored.
-    QCOMPARE(t.w().Combo1->currentText(), QStringLiteral("成人吊牌"));
-    QCOMPARE(t.w().Text3->text(), QStringLiteral("99"));
+    QCOMPARE(t.window().Combo1->currentText(), QStringLiteral("成人吊牌"));
+    QCOMPARE(t.window().Text3->text(), QStringLiteral("99"));
 }
 
 void TestSaveWindow::gridChanges_data()
@@ -144,14 +150,14 @@ void TestSaveWindow::gridChanges()
     QFETCH(QStringList, colorRows);
     QFETCH(QStringList, sizeRows);
 
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S", "M"}, 1);
     t.addColor("ST9", "Blue", {"S", "M"}, 3);
     t.setRecord("A1", "ST9", "成人吊牌");
     t.setGrid(sizes, colors, cells);
 
-    t.w().saveOrder(); // every question answered Yes
+    t.window().saveOrder(); // every question answered Yes
 
     QCOMPARE(t.rows("Color"), colorRows);
     QCOMPARE(t.rows("StySize"), sizeRows);
@@ -159,19 +165,19 @@ void TestSaveWindow::gridChanges()
 
 void TestSaveWindow::allColoursBlankDeletesStyle()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S"});
     t.addColor("ST9", "Blue", {"S"});
     t.setRecord("A1", "ST9", "成人吊牌");
     t.setGrid({"S"}, {"  "}, {{"4"}});
 
-    t.w().saveOrder();
+    t.window().saveOrder();
 
     QCOMPARE(t.rows("Color"), QStringList());
     QCOMPARE(t.rows("StySize"), QStringList());
     QCOMPARE(t.takeMessages(), (QStringList{"A1已经存在，是否修改", "无Color No记录！请添加..."}));
-    QCOMPARE(t.w().Text4->text(), QStringLiteral("衬衫"));
+    QCOMPARE(t.window().Text4->text(), QStringLiteral("衬衫"));
 }
 
 void TestSaveWindow::requiredFields_data()
@@ -192,8 +198,8 @@ void TestSaveWindow::requiredFields()
     QFETCH(int, blank);
     QFETCH(QString, message);
 
-    OrderWindow t;
-    windows::frmMain& w = t.w();
+    MainWindowHarness t(orderFormats());
+    windows::frmMain& w = t.window();
     core::init::state().LastOrigin = QStringLiteral("kept");
     t.setRecord("A1", "ST9", "小吊", "1234");
     t.setGrid({"S"}, {"Red"}, {{"1"}});
@@ -242,23 +248,23 @@ void TestSaveWindow::lastOrigin()
     QFETCH(QString, format);
     QFETCH(QString, remembered);
 
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     core::init::state().LastOrigin = QStringLiteral("old");
     t.setRecord("A1", "ST9", format, "9", QStringLiteral("  浙江 绍兴 "));
     t.setGrid({"S"}, {"Red"}, {{"1"}});
-    t.w().saveOrder();
+    t.window().saveOrder();
     QCOMPARE(core::init::state().LastOrigin, remembered);
 }
 
 void TestSaveWindow::blanksAroundSampleUpdateTheOrder()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S"});
     t.setRecord("A1  ", " ST9", "成人吊牌", "77");
     t.setGrid({"S "}, {" Red"}, {{"6"}});
 
-    t.w().saveOrder();
+    t.window().saveOrder();
 
     QCOMPARE(t.rows("Main"), QStringList{"A1|ST9|衬衫|77||成人吊牌|中国|0000"});
     QCOMPARE(t.rows("Color"), QStringList{"ST9|Red"});
@@ -267,7 +273,7 @@ void TestSaveWindow::blanksAroundSampleUpdateTheOrder()
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.first(), QStringLiteral("A1  已经存在，是否修改")); // as typed
     QCOMPARE(shown.at(1), existsQuestion(" ST9", " Red", "S "));
-    QCOMPARE(t.w().Text1->text(), QStringLiteral("A1"));
+    QCOMPARE(t.window().Text1->text(), QStringLiteral("A1"));
 }
 
 void TestSaveWindow::saveAs_data()
@@ -285,21 +291,21 @@ void TestSaveWindow::saveAs()
     QFETCH(QString, format);
     QFETCH(QStringList, grid);
 
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.setRecord("A1", "ST9", format);
     t.setGrid({"90", "100"}, {"Red", "Blue"}, {{"1", "2"}, {"3", "4"}});
-    t.w().XPButton15_Click();
+    t.window().XPButton15_Click();
 
     QCOMPARE(t.shownGrid(), grid);
-    QCOMPARE(t.w().Text1->text(), QStringLiteral("请输入新Sample号："));
-    QCOMPARE(t.w().Text2->text(), QStringLiteral("请输入新Style号："));
-    QCOMPARE(t.w().Text1->selectedText(), t.w().Text1->text());
-    QCOMPARE(t.w().Combo1->currentText(), format);
+    QCOMPARE(t.window().Text1->text(), QStringLiteral("请输入新Sample号："));
+    QCOMPARE(t.window().Text2->text(), QStringLiteral("请输入新Style号："));
+    QCOMPARE(t.window().Text1->selectedText(), t.window().Text1->text());
+    QCOMPARE(t.window().Combo1->currentText(), format);
     QCOMPARE(t.rows("Main"), QStringList()); // nothing written
 
     // Saving the prompts as they stand stores them.
-    t.w().Text6[0]->setText(QStringLiteral("Red"));
-    t.w().saveOrder();
+    t.window().Text6[0]->setText(QStringLiteral("Red"));
+    t.window().saveOrder();
     QCOMPARE(t.rows("Main").size(), 1);
     QVERIFY(
         t.rows("Main").first().startsWith(QStringLiteral("请输入新Sample号：|请输入新Style号：|")));
@@ -307,12 +313,12 @@ void TestSaveWindow::saveAs()
 
 void TestSaveWindow::deleteOrder()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addMain("A2", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S", "M"});
     t.addColor("ST7", "Red", {"S"});
-    windows::frmMain& w = t.w();
+    windows::frmMain& w = t.window();
     w.queryMode();
 
     // A sample nobody stored still takes the style's colours and quantities.
@@ -336,7 +342,7 @@ void TestSaveWindow::deleteOrder()
 
 void TestSaveWindow::refusedWriteStopsTheSave()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     QString error;
     // Quantities can no longer be added; everything before them can.
     QVERIFY(t.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON StySize BEGIN "
@@ -345,7 +351,7 @@ void TestSaveWindow::refusedWriteStopsTheSave()
     t.setRecord("A1", "ST9", "成人吊牌");
     t.setGrid({"S", "M"}, {"Red", "Blue"}, {{"1", "2"}, {"3", "4"}});
 
-    t.w().saveOrder();
+    t.window().saveOrder();
 
     const QStringList shown = t.takeMessages();
     QCOMPARE(shown.size(), 1);
@@ -361,18 +367,18 @@ void TestSaveWindow::refusedWriteStopsTheSave()
 
 void TestSaveWindow::refusedDeleteStopsTheDelete()
 {
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S"});
     QString error;
     QVERIFY(t.db().execute("CREATE TRIGGER refuse BEFORE DELETE ON Color BEGIN "
                            "SELECT RAISE(ABORT, 'locked'); END",
                            {}, &error, "test"));
-    t.w().queryMode();
-    t.w().Text1->setText("A1");
-    t.w().Text2->setText("ST9");
+    t.window().queryMode();
+    t.window().Text1->setText("A1");
+    t.window().Text2->setText("ST9");
 
-    t.w().XPButton19_Click();
+    t.window().XPButton19_Click();
 
     const QStringList shown = t.takeMessages();
     QCOMPARE(shown.size(), 1);
@@ -380,7 +386,7 @@ void TestSaveWindow::refusedDeleteStopsTheDelete()
              qPrintable(shown.first()));
     QCOMPARE(t.rows("Main"), QStringList());
     QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|1"});
-    QCOMPARE(t.w().Label0->text(), QStringLiteral("查询")); // no new order over the failure
+    QCOMPARE(t.window().Label0->text(), QStringLiteral("查询")); // no new order over the failure
 }
 
 void TestSaveWindow::databaseReopenedForSaveAndDelete_data()
@@ -399,10 +405,10 @@ void TestSaveWindow::databaseReopenedForSaveAndDelete()
 {
     QFETCH(bool, repaired);
     QFETCH(bool, save);
-    OrderWindow t;
+    MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S"});
-    t.w().database().close();
+    t.window().database().close();
     const QString connStr = core::init::state().ConnStr;
     if (!repaired)
         core::init::state().ConnStr = connStr + QStringLiteral("x");
@@ -410,14 +416,14 @@ void TestSaveWindow::databaseReopenedForSaveAndDelete()
     t.setGrid({"S"}, {"Red"}, {{"5"}});
 
     if (save)
-        t.w().saveOrder();
+        t.window().saveOrder();
     else
-        t.w().XPButton19_Click();
+        t.window().XPButton19_Click();
     core::init::state().ConnStr = connStr;
 
     const QStringList shown = t.takeMessages();
     if (repaired) {
-        QVERIFY2(t.w().database().isOpen(), qPrintable(shown.join('\n')));
+        QVERIFY2(t.window().database().isOpen(), qPrintable(shown.join('\n')));
         QCOMPARE(t.rows("Main").size(), save ? 2 : 1);
         QCOMPARE(t.rows("StySize"), save ? QStringList{"ST9|Red|S|5"} : QStringList{});
     } else {
