@@ -4,6 +4,10 @@
 #include "orders/db/OrderDatabase.h"
 #include "skin/SkinnedForm.h"
 #include "windows/ClickLabel.h"
+#include "windows/ImportControls.h"
+#include "windows/LossPanel.h"
+#include "windows/PhrasePanels.h"
+#include "windows/PrintOptions.h"
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
@@ -35,11 +39,11 @@ frmMain::frmMain(QWidget* parent)
     createRecord();
     createLookupControls();
     createFlags();
-    createPhrasePanels();
+    m_phrases = std::make_unique<PhrasePanels>(this);
     createBarcodePanel();
-    createPrintPanel();
-    createLossPanel();
-    createImportControls();
+    m_print = std::make_unique<PrintOptions>(this);
+    m_loss = std::make_unique<LossPanel>(this);
+    m_import = std::make_unique<ImportControls>(this);
     createMenu();
 
     connect(Label0, &ClickLabel::clicked, this, &frmMain::showMenu);

@@ -34,6 +34,10 @@ namespace windows {
 
 class BarcodeX;
 class ClickLabel;
+class ImportControls;
+class LossPanel;
+class PhrasePanels;
+class PrintOptions;
 class TextBox;
 
 // The one main window: the order record, the mode label and its menu, the
@@ -165,20 +169,6 @@ public:
     QLabel* Label13 = nullptr;
     CommandButton* XPButton17 = nullptr; // X
 
-    // --- phrase panels ---
-    QFrame* Frame2 = nullptr; // quality
-    TextBox* Text15 = nullptr;
-    CommandButton* XPButton7 = nullptr;
-    QListWidget* List1 = nullptr;
-    TextBox* Text17 = nullptr;
-    CommandButton* XPButton10 = nullptr;
-    QFrame* Frame3 = nullptr; // origin
-    TextBox* Text18 = nullptr;
-    CommandButton* XPButton11 = nullptr;
-    QListWidget* List2 = nullptr;
-    TextBox* Text19 = nullptr;
-    CommandButton* XPButton12 = nullptr;
-
     // --- barcode and print selection ---
     QLabel* Label14 = nullptr;
     QRadioButton* Option1 = nullptr; // UPC
@@ -189,27 +179,9 @@ public:
     QLabel* Label12 = nullptr;
     TextBox* Text20 = nullptr; // print quantity
 
-    // --- print ---
-    QGroupBox* Frame1 = nullptr;
-    QCheckBox* Check1 = nullptr;        // 打印样张
-    QCheckBox* Check2 = nullptr;        // 打印全部
-    QCheckBox* Check3 = nullptr;        // 编辑格式
-    QCheckBox* Check4 = nullptr;        // 纸张确认
-    CommandButton* XPButton6 = nullptr; // 确认
-
-    // --- loss allowance ---
-    CommandButton* XPButton18 = nullptr;
-    QFrame* Frame5 = nullptr;
-    QRadioButton* Option3 = nullptr; // 工厂
-    QRadioButton* Option4 = nullptr; // 外发
-    QRadioButton* Option5 = nullptr; // 柯岩坊
-    QRadioButton* Option6 = nullptr; // 洛棠
-    QLabel* Label15 = nullptr;
-
-    // --- workbook import ---
-    CommandButton* XPButton13 = nullptr; // 选择文件
-    QLabel* Gbar = nullptr;
-    QLabel* Gbar0 = nullptr;
+    // The control groups.
+    PhrasePanels& phrases() const { return *m_phrases; }
+    PrintOptions& printOptions() const { return *m_print; }
 
     // The data cursors of the window. One connection to the order database
     // serves all five roles: rows come back whole, so the roles never overlap.
@@ -230,7 +202,7 @@ protected:
 private:
     void openDatabase();
     bool ensureDatabase(QString* error);
-    void fillPhraseList(QListWidget* list, orders::db::PhraseList which);
+    void fillPhraseList(orders::db::PhraseList which);
     bool fillQueryList(QComboBox* box, bool bySampleNo, QString* error);
     bool sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found);
     void growGrid(bool (*grow)(orders::grid::Extents&));
@@ -240,16 +212,16 @@ private:
     void createLookupControls();
     void createGrid();
     void createFlags();
-    void createPhrasePanels();
     void createBarcodePanel();
-    void createPrintPanel();
-    void createLossPanel();
-    void createImportControls();
     void connectLookupAndSave();
     void load();
 
     std::unique_ptr<orders::db::OrderDatabase> m_db;
     skin::SkinnedForm* m_skin = nullptr;
+    std::unique_ptr<PhrasePanels> m_phrases;
+    std::unique_ptr<PrintOptions> m_print;
+    std::unique_ptr<LossPanel> m_loss;
+    std::unique_ptr<ImportControls> m_import;
 };
 
 } // namespace windows

@@ -6,9 +6,9 @@
 #include "core/ProgramState.h"
 #include "orders/MeasureFlags.h"
 #include "orders/db/OrderDatabase.h"
+#include "windows/PhrasePanels.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QSignalBlocker>
 
 namespace windows {
@@ -34,16 +34,19 @@ bool frmMain::ensureDatabase(QString* error)
     return m_db->isOpen() || m_db->open(core::init::state().ConnStr, error);
 }
 
-void frmMain::fillPhraseList(QListWidget* list, orders::db::PhraseList which)
+void frmMain::fillPhraseList(orders::db::PhraseList which)
 {
     orders::db::Rows rows;
     QString error;
     if (!m_db->isOpen() || !Adodc0().phrases(which, &rows, &error)) {
         return; // the load skips what it cannot read
     }
+    QStringList texts;
+    texts.reserve(rows.size());
     for (const orders::db::Row& row : rows) {
-        list->addItem(row.text(1));
+        texts.append(row.text(1));
     }
+    m_phrases->addPhrases(which, texts);
 }
 
 bool frmMain::fillQueryList(QComboBox* box, bool bySampleNo, QString* error)

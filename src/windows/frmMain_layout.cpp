@@ -1,5 +1,4 @@
-// The controls of the order record, the mode menu, the look-up lists, the
-// phrase panels, the print options, the loss panel and the import controls,
+// The controls of the order record, the mode menu and the look-up lists,
 // placed as designed (twips). Their behaviour lives with their groups.
 #include "windows/frmMain.h"
 
@@ -9,12 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 
 namespace windows {
 
@@ -125,103 +120,6 @@ void frmMain::createLookupControls()
         placeControl<QCheckBox>(this, "Check8", {3000, 2520, 735, 255}, QStringLiteral("升序"));
     Check10 =
         placeControl<QCheckBox>(this, "Check10", {3720, 2520, 735, 255}, QStringLiteral("字母"));
-}
-
-void frmMain::createPhrasePanels()
-{
-    struct Panel
-    {
-        QFrame*& frame;
-        const char* frameName;
-        TextBox*& entry;
-        const char* entryName;
-        CommandButton*& add;
-        const char* addName;
-        QListWidget*& list;
-        const char* listName;
-        int listHeight;
-        TextBox*& removal;
-        const char* removalName;
-        int removalTop;
-        int removalHeight;
-        CommandButton*& remove;
-        const char* removeName;
-    };
-    const Panel panels[] = {
-        {Frame2, "Frame2", Text15, "Text15", XPButton7, "XPButton7", List1, "List1", 1650, Text17,
-         "Text17", 2040, 270, XPButton10, "XPButton10"},
-        {Frame3, "Frame3", Text18, "Text18", XPButton11, "XPButton11", List2, "List2", 1470, Text19,
-         "Text19", 1920, 375, XPButton12, "XPButton12"},
-    };
-    for (const Panel& p : panels) {
-        p.frame = placeControl<QFrame>(this, p.frameName, {9360, 1200, 1935, 2295});
-        p.frame->setAutoFillBackground(true);
-        p.frame->setBackgroundRole(QPalette::Button);
-        p.entry = placeControl<TextBox>(p.frame, p.entryName, {0, 0, 1575, 375});
-        p.add = placeControl<CommandButton>(p.frame, p.addName, {1560, 0, 375, 375},
-                                            QStringLiteral("+"));
-        p.list = placeControl<QListWidget>(p.frame, p.listName, {0, 360, 1935, p.listHeight});
-        p.removal =
-            placeControl<TextBox>(p.frame, p.removalName, {0, p.removalTop, 1575, p.removalHeight});
-        p.removal->setFrame(false);
-        p.remove = placeControl<CommandButton>(p.frame, p.removeName,
-                                               {1560, p.removalTop, 375, 255}, QStringLiteral("-"));
-    }
-}
-
-void frmMain::createPrintPanel()
-{
-    Frame1 =
-        placeControl<QGroupBox>(this, "Frame1", {7800, 5040, 2295, 1095}, QStringLiteral("选择"));
-    Check1 = placeControl<QCheckBox>(Frame1, "Check1", {120, 300, 1035, 255},
-                                     QStringLiteral("打印样张"));
-    Check2 = placeControl<QCheckBox>(Frame1, "Check2", {1200, 300, 1035, 255},
-                                     QStringLiteral("打印全部"));
-    Check3 = placeControl<QCheckBox>(Frame1, "Check3", {120, 660, 1035, 255},
-                                     QStringLiteral("编辑格式"));
-    Check4 = placeControl<QCheckBox>(Frame1, "Check4", {1200, 660, 1035, 255},
-                                     QStringLiteral("纸张确认"));
-    Check4->setChecked(true);
-    XPButton6 = placeControl<CommandButton>(this, "XPButton6", {10200, 5160, 1095, 735},
-                                            QStringLiteral("确认"));
-}
-
-void frmMain::createLossPanel()
-{
-    XPButton18 = placeControl<CommandButton>(this, "XPButton18", {240, 5280, 1215, 495});
-    Frame5 = placeControl<QFrame>(this, "Frame5", {240, 3840, 1215, 1455});
-    Frame5->setAutoFillBackground(true);
-    Frame5->setBackgroundRole(QPalette::Button);
-    Option3 =
-        placeControl<QRadioButton>(Frame5, "Option3", {240, 240, 855, 255}, QStringLiteral("工厂"));
-    Option4 =
-        placeControl<QRadioButton>(Frame5, "Option4", {240, 480, 735, 255}, QStringLiteral("外发"));
-    Option5 = placeControl<QRadioButton>(Frame5, "Option5", {240, 720, 855, 255},
-                                         QStringLiteral("柯岩坊"));
-    Option6 =
-        placeControl<QRadioButton>(Frame5, "Option6", {240, 960, 855, 255}, QStringLiteral("洛棠"));
-    Label15 = placeControl<QLabel>(Frame5, "Label15", {510, 360, 195, 315}, QStringLiteral("0"));
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(15.75);
-    font.setBold(true);
-    font.setItalic(true);
-    Label15->setFont(font);
-    Label15->setAlignment(Qt::AlignCenter);
-}
-
-void frmMain::createImportControls()
-{
-    XPButton13 = placeControl<CommandButton>(this, "XPButton13", {3840, 720, 855, 375},
-                                             QStringLiteral("选择文件"));
-    Gbar = placeControl<QLabel>(this, "Gbar", {6240, 720, 2295, 375});
-    Gbar->setFrameShape(QFrame::Box);
-    Gbar->setAutoFillBackground(true);
-    Gbar->setBackgroundRole(QPalette::HighlightedText);
-    Gbar0 = placeControl<QLabel>(this, "Gbar0", {6240, 720, 0, 255});
-    Gbar0->setAutoFillBackground(true);
-    QPalette green = Gbar0->palette();
-    green.setColor(QPalette::Window, QColor(0, 255, 0));
-    Gbar0->setPalette(green);
 }
 
 } // namespace windows

@@ -9,6 +9,8 @@
 #include "tagprint/BarcodeData.h"
 #include "windows/BarcodeX.h"
 #include "windows/ClickLabel.h"
+#include "windows/ImportControls.h"
+#include "windows/PrintOptions.h"
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
@@ -38,32 +40,21 @@ void frmMain::load()
         Combo1->setEditText(QString());
     }
 
-    fillPhraseList(List1, orders::db::PhraseList::Quality);
-    fillPhraseList(List2, orders::db::PhraseList::Origin);
+    fillPhraseList(orders::db::PhraseList::Quality);
+    fillPhraseList(orders::db::PhraseList::Origin);
 
     orders::grid::storeExtents({0, 0, -1, -1});
     resizeGrid();
 
-    XPButton6->setEnabled(false);
     hideMenu();
     XPButton19->hide();
-    Frame2->hide();
-    Frame3->hide();
-    XPButton13->hide();
-
-    Gbar->hide();
-    Gbar0->hide();
-    Gbar->move(Text1->pos());
-    Gbar0->setGeometry(Gbar->x() + 1, Gbar->y() + 5, 0, Gbar0->height());
+    m_import->placeProgress(Text1->pos());
 
     Combo2->hide();
     Combo3->hide();
     Frame4->hide();
     showsize->hide();
 
-    XPButton18->setCaption(QStringLiteral("打印数量  \r\n   加损"));
-    Frame5->hide();
-    Label15->setText(QStringLiteral("0"));
     Label17->hide();
     Label17->clear();
 }
@@ -91,7 +82,7 @@ bool frmMain::isQueryMode() const
 void frmMain::newOrder()
 {
     hideMenu();
-    XPButton6->setEnabled(false);
+    m_print->setConfirmEnabled(false);
     BarcodeX1->setDataText(tagprint::EmptyBarcode);
     Label0->setText(QStringLiteral("新增"));
     Text1->show();
@@ -121,7 +112,7 @@ void frmMain::clearOrder()
 void frmMain::queryMode()
 {
     hideMenu();
-    XPButton6->setEnabled(false);
+    m_print->setConfirmEnabled(false);
     BarcodeX1->setDataText(tagprint::EmptyBarcode);
     Label0->setText(QStringLiteral("查询"));
     Text1->hide();
@@ -152,7 +143,7 @@ void frmMain::Combo1_Click()
 {
     const QString name = Combo1->currentText();
     if (!core::trimBlanks(name).isEmpty()) {
-        XPButton13->show();
+        m_import->showChooseFile();
     }
     if (name.contains(QLatin1String("UPC"))) {
         Option1->setChecked(true);

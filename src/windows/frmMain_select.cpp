@@ -9,6 +9,7 @@
 #include "core/ProgramState.h"
 #include "tagprint/BarcodeData.h"
 #include "windows/BarcodeX.h"
+#include "windows/PrintOptions.h"
 #include "windows/TextBox.h"
 #include "windows/Twips.h"
 
@@ -69,7 +70,7 @@ void frmMain::createBarcodePanel()
     Text20 = placeControl<TextBox>(this, "Text20", {9600, 4680, 1695, 270});
     Text20->setAlignment(Qt::AlignCenter);
     Text20->setSelectAllOnFocus(true);
-    connect(Text20, &TextBox::textChanged, this, [this] { XPButton6->setEnabled(true); });
+    connect(Text20, &TextBox::textChanged, this, [this] { m_print->setConfirmEnabled(true); });
 }
 
 void frmMain::moveFocus(QWidget* widget)
@@ -148,7 +149,7 @@ bool frmMain::selectCell(int col, int row)
     Text20->setText(s.CurQty);
     // The quantity's change handler enables printing; the same text raises
     // no change, and the selection must enable it all the same.
-    XPButton6->setEnabled(true);
+    m_print->setConfirmEnabled(true);
     return true;
 }
 
@@ -156,7 +157,7 @@ void frmMain::quantityCellClicked(int row, int column)
 {
     selectCell(column, row);
     if (row != 0 || !core::trimBlanks(Text7[0]->text()).isEmpty()) {
-        XPButton6->setEnabled(true);
+        m_print->setConfirmEnabled(true);
     }
 }
 

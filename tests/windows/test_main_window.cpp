@@ -4,13 +4,14 @@
 #include "orders/db/OrderDatabase.h"
 #include "windows/BarcodeX.h"
 #include "windows/ClickLabel.h"
+#include "windows/PhrasePanels.h"
+#include "windows/PrintOptions.h"
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -55,15 +56,6 @@ QStringList items(const QComboBox* box)
     return out;
 }
 
-QStringList items(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) {
-        out << list->item(i)->text();
-    }
-    return out;
-}
-
 } // namespace
 
 void TestMainWindow::loadState()
@@ -83,25 +75,26 @@ void TestMainWindow::loadState()
     QCOMPARE(items(w.Combo1), standardFormats());
     QCOMPARE(w.Combo1->currentIndex(), -1);
     QVERIFY(w.Combo1->currentText().isEmpty());
-    QCOMPARE(items(w.List1), (QStringList{"面料:棉", "A级"}));
-    QCOMPARE(items(w.List2), QStringList{"中国"});
+    QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Quality), (QStringList{"面料:棉", "A级"}));
+    QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Origin), QStringList{"中国"});
 
-    QVERIFY(!w.XPButton6->isEnabled());
-    for (QWidget* hidden : std::initializer_list<QWidget*>{
-             w.XPButton1, w.XPButton2, w.XPButton14, w.XPButton16, w.XPButton19, w.Frame2, w.Frame3,
-             w.XPButton13, w.Gbar, w.Gbar0, w.Combo2, w.Combo3, w.Frame4, w.showsize, w.Frame5,
-             w.Label17}) {
-        QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+    QVERIFY(!w.printOptions().confirmEnabled());
+    for (const char* hidden : {"XPButton1", "XPButton2", "XPButton14", "XPButton16", "XPButton19",
+                               "Frame2", "Frame3", "XPButton13", "Gbar", "Gbar0", "Combo2",
+                               "Combo3", "Frame4", "showsize", "Frame5", "Label17"}) {
+        QVERIFY2(!h.control(hidden)->isVisible(), hidden);
     }
     QVERIFY(w.Text1->isVisible());
-    QCOMPARE(w.Gbar->pos(), w.Text1->pos());
-    QCOMPARE(w.Gbar0->geometry(), QRect(w.Gbar->pos() + QPoint(1, 5), QSize(0, w.Gbar0->height())));
+    QCOMPARE(h.control("Gbar")->pos(), w.Text1->pos());
+    QCOMPARE(h.control("Gbar0")->geometry(), QRect(h.control("Gbar")->pos() + QPoint(1, 5),
+                                                   QSize(0, h.control("Gbar0")->height())));
     QCOMPARE(w.showsize->text(), QStringLiteral("0000"));
-    QCOMPARE(w.XPButton18->caption(), QStringLiteral("打印数量  \r\n   加损"));
-    QCOMPARE(w.Label15->text(), QStringLiteral("0"));
+    QCOMPARE(h.control<windows::CommandButton>("XPButton18")->caption(),
+             QStringLiteral("打印数量  \r\n   加损"));
+    QCOMPARE(h.control<QLabel>("Label15")->text(), QStringLiteral("0"));
     QVERIFY(w.Label17->text().isEmpty());
     QVERIFY(w.Option2->isChecked());
-    QVERIFY(w.Check4->isChecked());
+    QVERIFY(h.control<QCheckBox>("Check4")->isChecked());
     QVERIFY(!w.Check5->isChecked() && !w.Check6->isChecked() && !w.Check9->isChecked() &&
             !w.Check7->isChecked());
     QCOMPARE(w.size(), QSize(776, 428));
@@ -120,10 +113,10 @@ void TestMainWindow::openFailureIsToldOnceAndTheLoadGoesOn()
     QCOMPARE(messages.size(), 1);
     QVERIFY(!messages.first().isEmpty());
     QVERIFY(!messages.first().contains(QStringLiteral("wrong")));
-    QCOMPARE(w.List1->count(), 0);
+    QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Quality).size(), 0);
     QCOMPARE(w.Combo1->count(), standardFormats().size());
     QVERIFY(w.Text7[0]->isVisible());
-    QVERIFY(!w.XPButton6->isEnabled());
+    QVERIFY(!w.printOptions().confirmEnabled());
 }
 
 void TestMainWindow::formatChoice_data()
@@ -152,7 +145,7 @@ void TestMainWindow::formatChoice()
     (upc ? w.Option2 : w.Option1)->setChecked(true);
 
     w.selectFormat(index);
-    QCOMPARE(w.XPButton13->isVisible(), importShown);
+    QCOMPARE(h.control("XPButton13")->isVisible(), importShown);
     QCOMPARE(w.Option1->isChecked(), upc);
     QCOMPARE(w.Option2->isChecked(), !upc);
     // The option's click builds the barcode data.
@@ -163,7 +156,7 @@ void TestMainWindow::formatChoice()
 
     // Nothing hides the import button again.
     w.selectFormat(3);
-    QCOMPARE(w.XPButton13->isVisible(), importShown);
+    QCOMPARE(h.control("XPButton13")->isVisible(), importShown);
 }
 
 void TestMainWindow::noFormatsNoImportButton()
@@ -173,7 +166,7 @@ void TestMainWindow::noFormatsNoImportButton()
     QCOMPARE(w.Combo1->count(), 0);
     w.selectFormat(-1);
     w.selectFormat(0); // not an entry: refused
-    QVERIFY(!w.XPButton13->isVisible());
+    QVERIFY(!h.control("XPButton13")->isVisible());
 }
 
 void TestMainWindow::newOrderResetsTheRecordOnly()
@@ -194,7 +187,7 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     QVERIFY(w.selectCell(0, 0));
     w.Check5->setChecked(true);
     w.ID->setText(QStringLiteral("12"));
-    QVERIFY(w.XPButton6->isEnabled());
+    QVERIFY(w.printOptions().confirmEnabled());
 
     w.showMenu();
     clickButton(w.XPButton1);
@@ -212,7 +205,7 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     QVERIFY(!w.Text5[1]->isVisible());
     QCOMPARE(core::init::state().SelRow, 0);
     QCOMPARE(core::init::state().SelCol, 0);
-    QVERIFY(!w.XPButton6->isEnabled());
+    QVERIFY(!w.printOptions().confirmEnabled());
     QCOMPARE(w.BarcodeX1->dataText(), QStringLiteral("000000000000"));
     // Left as they were.
     QCOMPARE(w.Label8->text(), QStringLiteral("112134560503"));

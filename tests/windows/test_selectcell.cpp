@@ -3,6 +3,7 @@
 #include "core/MessageBoxService.h"
 #include "core/ProgramState.h"
 #include "windows/BarcodeX.h"
+#include "windows/PrintOptions.h"
 #include "windows/TextBox.h"
 
 #include <QApplication>
@@ -128,7 +129,7 @@ void TestSelectCell::select()
     QCOMPARE(s.CurQty, cell->text());
     QCOMPARE(w.Text20->text(), cell->text());
     QVERIFY(isRed(cell));
-    QVERIFY(w.XPButton6->isEnabled());
+    QVERIFY(w.printOptions().confirmEnabled());
 }
 
 void TestSelectCell::refusalKeepsThePreviousSelection()
@@ -176,9 +177,9 @@ void TestSelectCell::printButtonAfterAClick()
     fillGrid(w, style, Adult);
     w.Text7[0]->setText(firstCell);
     w.Text20->setText(QStringLiteral("5"));
-    w.XPButton6->setEnabled(false);
+    w.printOptions().setConfirmEnabled(false);
     QTest::mouseClick(w.quantityCell(row, 1), Qt::LeftButton);
-    QCOMPARE(w.XPButton6->isEnabled(), enabled);
+    QCOMPARE(w.printOptions().confirmEnabled(), enabled);
 }
 
 void TestSelectCell::optionsShowWhatTheyBuild()
