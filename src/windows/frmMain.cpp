@@ -6,8 +6,10 @@
 #include "windows/ClickLabel.h"
 #include "windows/ImportControls.h"
 #include "windows/LossPanel.h"
+#include "windows/ModeMenu.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
+#include "windows/SaveButtons.h"
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
@@ -37,6 +39,7 @@ frmMain::frmMain(QWidget* parent)
 
     createGrid();
     createRecord();
+    m_save = std::make_unique<SaveButtons>(this);
     createLookupControls();
     createFlags();
     m_phrases = std::make_unique<PhrasePanels>(this);
@@ -44,16 +47,19 @@ frmMain::frmMain(QWidget* parent)
     m_print = std::make_unique<PrintOptions>(this);
     m_loss = std::make_unique<LossPanel>(this);
     m_import = std::make_unique<ImportControls>(this);
-    createMenu();
+    m_menu = std::make_unique<ModeMenu>(this);
 
-    connect(Label0, &ClickLabel::clicked, this, &frmMain::showMenu);
-    connect(XPButton1, &CommandButton::Click, this, &frmMain::newOrder);
-    connect(XPButton2, &CommandButton::Click, this, &frmMain::queryMode);
+    connect(m_menu.get(), &ModeMenu::labelClicked, this, &frmMain::showMenu);
+    connect(m_menu.get(), &ModeMenu::newOrderChosen, this, &frmMain::newOrder);
+    connect(m_menu.get(), &ModeMenu::queryChosen, this, &frmMain::queryMode);
     // The printer settings and size windows open here once they exist.
-    connect(XPButton14, &CommandButton::Click, this, &frmMain::hideMenu);
-    connect(XPButton16, &CommandButton::Click, this, &frmMain::hideMenu);
+    connect(m_menu.get(), &ModeMenu::printerSetupChosen, m_menu.get(), &ModeMenu::hideMenu);
+    connect(m_menu.get(), &ModeMenu::sizeUpkeepChosen, m_menu.get(), &ModeMenu::hideMenu);
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Click);
-    connectLookupAndSave();
+    connectLookup();
+    connect(m_save.get(), &SaveButtons::saveClicked, this, &frmMain::saveOrder);
+    connect(m_save.get(), &SaveButtons::saveAsClicked, this, &frmMain::XPButton15_Click);
+    connect(m_save.get(), &SaveButtons::deleteClicked, this, &frmMain::XPButton19_Click);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -64,7 +70,7 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-void frmMain::connectLookupAndSave()
+void frmMain::connectLookup()
 {
     connect(Text1, &TextBox::keyPressed, this, &frmMain::Text1_KeyDown);
     connect(Text2, &TextBox::keyPressed, this, &frmMain::Text2_KeyDown);
@@ -78,9 +84,6 @@ void frmMain::connectLookupAndSave()
     }
     connect(Check8, &QCheckBox::toggled, this, &frmMain::Check8_Click);
     connect(Check10, &QCheckBox::toggled, this, &frmMain::Check10_Click);
-    connect(XPButton5, &CommandButton::Click, this, &frmMain::saveOrder);
-    connect(XPButton15, &CommandButton::Click, this, &frmMain::XPButton15_Click);
-    connect(XPButton19, &CommandButton::Click, this, &frmMain::XPButton19_Click);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

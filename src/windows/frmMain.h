@@ -36,8 +36,10 @@ class BarcodeX;
 class ClickLabel;
 class ImportControls;
 class LossPanel;
+class ModeMenu;
 class PhrasePanels;
 class PrintOptions;
+class SaveButtons;
 class TextBox;
 
 // The one main window: the order record, the mode label and its menu, the
@@ -131,13 +133,6 @@ public:
     TextBox* showsize = nullptr;        // SXT, the measurement flags (hidden)
     QLabel* Label16 = nullptr;          // version
 
-    // --- mode label and menu ---
-    ClickLabel* Label0 = nullptr;
-    CommandButton* XPButton1 = nullptr;  // 新增订单
-    CommandButton* XPButton2 = nullptr;  // 查询修改
-    CommandButton* XPButton14 = nullptr; // 打印机设置
-    CommandButton* XPButton16 = nullptr; // SIZE维护
-
     // --- look-up lists and size order ---
     QComboBox* Combo2 = nullptr;  // sample numbers, over Text1 in query mode
     QComboBox* Combo3 = nullptr;  // style numbers, over Text2 in query mode
@@ -153,11 +148,6 @@ public:
     QLabel* Label17 = nullptr;          // total
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
-
-    // --- save, save-as, delete ---
-    CommandButton* XPButton5 = nullptr;  // 保存
-    CommandButton* XPButton15 = nullptr; // 另存
-    CommandButton* XPButton19 = nullptr; // 删除
 
     // --- measurement flags and pop-up ---
     QCheckBox* Check5 = nullptr; // 身长
@@ -180,6 +170,7 @@ public:
     TextBox* Text20 = nullptr; // print quantity
 
     // The control groups.
+    ModeMenu& modeMenu() const { return *m_menu; }
     PhrasePanels& phrases() const { return *m_phrases; }
     PrintOptions& printOptions() const { return *m_print; }
 
@@ -206,22 +197,22 @@ private:
     bool fillQueryList(QComboBox* box, bool bySampleNo, QString* error);
     bool sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found);
     void growGrid(bool (*grow)(orders::grid::Extents&));
-    void hideMenu();
     void createRecord();
-    void createMenu();
     void createLookupControls();
     void createGrid();
     void createFlags();
     void createBarcodePanel();
-    void connectLookupAndSave();
+    void connectLookup();
     void load();
 
     std::unique_ptr<orders::db::OrderDatabase> m_db;
     skin::SkinnedForm* m_skin = nullptr;
+    std::unique_ptr<SaveButtons> m_save;
     std::unique_ptr<PhrasePanels> m_phrases;
     std::unique_ptr<PrintOptions> m_print;
     std::unique_ptr<LossPanel> m_loss;
     std::unique_ptr<ImportControls> m_import;
+    std::unique_ptr<ModeMenu> m_menu;
 };
 
 } // namespace windows

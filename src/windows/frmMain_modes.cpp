@@ -8,9 +8,10 @@
 #include "orders/db/OrderDatabase.h"
 #include "tagprint/BarcodeData.h"
 #include "windows/BarcodeX.h"
-#include "windows/ClickLabel.h"
 #include "windows/ImportControls.h"
+#include "windows/ModeMenu.h"
 #include "windows/PrintOptions.h"
+#include "windows/SaveButtons.h"
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
@@ -46,8 +47,6 @@ void frmMain::load()
     orders::grid::storeExtents({0, 0, -1, -1});
     resizeGrid();
 
-    hideMenu();
-    XPButton19->hide();
     m_import->placeProgress(Text1->pos());
 
     Combo2->hide();
@@ -59,38 +58,28 @@ void frmMain::load()
     Label17->clear();
 }
 
-void frmMain::hideMenu()
-{
-    for (CommandButton* button : {XPButton1, XPButton2, XPButton14, XPButton16}) {
-        button->hide();
-    }
-}
-
 void frmMain::showMenu()
 {
-    for (CommandButton* button : {XPButton1, XPButton2, XPButton14, XPButton16}) {
-        button->show();
-        button->raise();
-    }
+    m_menu->showMenu();
 }
 
 bool frmMain::isQueryMode() const
 {
-    return Label0->text() == QStringLiteral("查询");
+    return m_menu->isQuery();
 }
 
 void frmMain::newOrder()
 {
-    hideMenu();
+    m_menu->hideMenu();
     m_print->setConfirmEnabled(false);
     BarcodeX1->setDataText(tagprint::EmptyBarcode);
-    Label0->setText(QStringLiteral("新增"));
+    m_menu->setMode(ModeMenu::Mode::NewOrder);
     Text1->show();
     moveFocus(Text1);
     Combo2->hide();
     Combo3->hide();
     clearOrder();
-    XPButton19->hide();
+    m_save->setDeleteShown(false);
 }
 
 void frmMain::clearOrder()
@@ -111,10 +100,10 @@ void frmMain::clearOrder()
 
 void frmMain::queryMode()
 {
-    hideMenu();
+    m_menu->hideMenu();
     m_print->setConfirmEnabled(false);
     BarcodeX1->setDataText(tagprint::EmptyBarcode);
-    Label0->setText(QStringLiteral("查询"));
+    m_menu->setMode(ModeMenu::Mode::Query);
     Text1->hide();
     clearOrder();
     Combo2->show();
@@ -127,7 +116,7 @@ void frmMain::queryMode()
     if (!samples || !styles) {
         errorTip(samples ? styleError : sampleError, nullptr);
     }
-    XPButton19->show();
+    m_save->setDeleteShown(true);
 }
 
 void frmMain::selectFormat(int index)

@@ -2,7 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "orders/db/OrderDatabase.h"
-#include "windows/ClickLabel.h"
+#include "windows/ModeMenu.h"
 #include "windows/TextBox.h"
 
 #include <QAbstractItemView>
@@ -52,7 +52,7 @@ void TestLookupWindow::sampleLookupFillsTheOrder()
     QCOMPARE(w.Combo1->currentText(), QStringLiteral("UPC吊牌"));
     QCOMPARE(w.showsize->text(), QStringLiteral("0000"));
     QCOMPARE(t.shownGrid(), (QStringList{"M S", "Red: 4 5"}));
-    QCOMPARE(w.Label0->text(), QStringLiteral("新增")); // the mode stays
+    QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增")); // the mode stays
 }
 
 void TestLookupWindow::messages_data()

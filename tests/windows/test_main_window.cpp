@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/BarcodeX.h"
-#include "windows/ClickLabel.h"
+#include "windows/ModeMenu.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
 #include "windows/TextBox.h"
@@ -71,7 +71,7 @@ void TestMainWindow::loadState()
     windows::frmMain& w = h.open();
     QVERIFY(h.takeMessages().isEmpty());
 
-    QCOMPARE(w.Label0->text(), QStringLiteral("新增"));
+    QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
     QCOMPARE(items(w.Combo1), standardFormats());
     QCOMPARE(w.Combo1->currentIndex(), -1);
     QVERIFY(w.Combo1->currentText().isEmpty());
@@ -190,10 +190,10 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     QVERIFY(w.printOptions().confirmEnabled());
 
     w.showMenu();
-    clickButton(w.XPButton1);
+    h.click("XPButton1");
 
-    QCOMPARE(w.Label0->text(), QStringLiteral("新增"));
-    QVERIFY(!w.XPButton1->isVisible());
+    QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
+    QVERIFY(!h.control("XPButton1")->isVisible());
     QVERIFY(w.Text1->isVisible());
     QVERIFY(w.Text1->hasFocus());
     for (const QString& text : {w.Combo1->currentText(), w.Text1->text(), w.Text2->text(),
@@ -213,7 +213,7 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     QVERIFY(w.Check5->isChecked());
     QCOMPARE(w.showsize->text(), QStringLiteral("1000"));
     QCOMPARE(w.ID->text(), QStringLiteral("12"));
-    QVERIFY(!w.XPButton19->isVisible());
+    QVERIFY(!h.control("XPButton19")->isVisible());
 }
 
 void TestMainWindow::queryModeOnAnEmptyTable()
@@ -221,16 +221,16 @@ void TestMainWindow::queryModeOnAnEmptyTable()
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
     w.showMenu();
-    clickButton(w.XPButton2);
+    h.click("XPButton2");
     QVERIFY(h.takeMessages().isEmpty());
-    QCOMPARE(w.Label0->text(), QStringLiteral("查询"));
+    QCOMPARE(w.modeMenu().modeText(), QStringLiteral("查询"));
     QVERIFY(w.isQueryMode());
     QVERIFY(!w.Text1->isVisible());
     QVERIFY(w.Combo2->isVisible() && w.Combo3->isVisible());
     QCOMPARE(w.Combo2->count(), 0);
     QCOMPARE(w.Combo3->count(), 0);
-    QVERIFY(w.XPButton19->isVisible());
-    QVERIFY(!w.XPButton2->isVisible());
+    QVERIFY(h.control("XPButton19")->isVisible());
+    QVERIFY(!h.control("XPButton2")->isVisible());
     QCOMPARE(w.BarcodeX1->dataText(), QStringLiteral("000000000000"));
 }
 
@@ -262,23 +262,23 @@ void TestMainWindow::queryModeWhenMainCannotBeRead()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().title, QStringLiteral("错误提示"));
     QCOMPARE(w.Combo2->count(), 0);
-    QVERIFY(w.XPButton19->isVisible());
+    QVERIFY(h.control("XPButton19")->isVisible());
 }
 
 void TestMainWindow::menuStaysOpenUntilAButton()
 {
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
-    QTest::mouseClick(w.Label0, Qt::LeftButton);
-    QTest::mouseClick(w.Label0, Qt::LeftButton);
-    for (QWidget* button : {w.XPButton1, w.XPButton2, w.XPButton14, w.XPButton16}) {
-        QVERIFY(button->isVisible());
+    QTest::mouseClick(h.control("Label0"), Qt::LeftButton);
+    QTest::mouseClick(h.control("Label0"), Qt::LeftButton);
+    for (const char* button : {"XPButton1", "XPButton2", "XPButton14", "XPButton16"}) {
+        QVERIFY(h.control(button)->isVisible());
     }
-    clickButton(w.XPButton14);
-    for (QWidget* button : {w.XPButton1, w.XPButton2, w.XPButton14, w.XPButton16}) {
-        QVERIFY(!button->isVisible());
+    h.click("XPButton14");
+    for (const char* button : {"XPButton1", "XPButton2", "XPButton14", "XPButton16"}) {
+        QVERIFY(!h.control(button)->isVisible());
     }
-    QCOMPARE(w.Label0->text(), QStringLiteral("新增"));
+    QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
 }
 
 QTEST_MAIN(TestMainWindow)

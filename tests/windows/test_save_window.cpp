@@ -3,7 +3,7 @@
 #include "core/MessageBoxService.h"
 #include "core/ProgramState.h"
 #include "orders/db/OrderDatabase.h"
-#include "windows/ClickLabel.h"
+#include "windows/ModeMenu.h"
 #include "windows/TextBox.h"
 
 #include <QApplication>
@@ -329,7 +329,7 @@ void TestSaveWindow::deleteOrder()
     QCOMPARE(t.rows("Main").size(), 2);
     QCOMPARE(t.rows("Color"), QStringList{"ST7|Red"});
     QCOMPARE(t.rows("StySize"), QStringList{"ST7|Red|S|1"});
-    QCOMPARE(w.Label0->text(), QStringLiteral("新增"));
+    QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
 
     w.Text1->setText(QStringLiteral("a2"));
     w.Text2->setText(QStringLiteral("ST7"));
@@ -386,7 +386,8 @@ void TestSaveWindow::refusedDeleteStopsTheDelete()
              qPrintable(shown.first()));
     QCOMPARE(t.rows("Main"), QStringList());
     QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|1"});
-    QCOMPARE(t.window().Label0->text(), QStringLiteral("查询")); // no new order over the failure
+    QCOMPARE(t.window().modeMenu().modeText(),
+             QStringLiteral("查询")); // no new order over the failure
 }
 
 void TestSaveWindow::databaseReopenedForSaveAndDelete_data()
