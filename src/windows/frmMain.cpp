@@ -3,6 +3,7 @@
 #include "orders/OrderLookupText.h"
 #include "orders/db/OrderDatabase.h"
 #include "skin/SkinnedForm.h"
+#include "windows/BarcodePanel.h"
 #include "windows/ClickLabel.h"
 #include "windows/ImportControls.h"
 #include "windows/LossPanel.h"
@@ -43,7 +44,7 @@ frmMain::frmMain(QWidget* parent)
     createLookupControls();
     createFlags();
     m_phrases = std::make_unique<PhrasePanels>(this);
-    createBarcodePanel();
+    m_barcode = std::make_unique<BarcodePanel>(this);
     m_print = std::make_unique<PrintOptions>(this);
     m_loss = std::make_unique<LossPanel>(this);
     m_import = std::make_unique<ImportControls>(this);
@@ -60,6 +61,9 @@ frmMain::frmMain(QWidget* parent)
     connect(m_save.get(), &SaveButtons::saveClicked, this, &frmMain::saveOrder);
     connect(m_save.get(), &SaveButtons::saveAsClicked, this, &frmMain::XPButton15_Click);
     connect(m_save.get(), &SaveButtons::deleteClicked, this, &frmMain::XPButton19_Click);
+    connect(m_barcode.get(), &BarcodePanel::optionChosen, this, &frmMain::showBarcodeOption);
+    connect(m_barcode.get(), &BarcodePanel::printQuantityChanged, this,
+            [this] { m_print->setConfirmEnabled(true); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();

@@ -32,7 +32,7 @@ enum class PhraseList;
 
 namespace windows {
 
-class BarcodeX;
+class BarcodePanel;
 class ClickLabel;
 class ImportControls;
 class LossPanel;
@@ -159,17 +159,8 @@ public:
     QLabel* Label13 = nullptr;
     CommandButton* XPButton17 = nullptr; // X
 
-    // --- barcode and print selection ---
-    QLabel* Label14 = nullptr;
-    QRadioButton* Option1 = nullptr; // UPC
-    QRadioButton* Option2 = nullptr; // EAN13
-    QLabel* Label11 = nullptr;
-    BarcodeX* BarcodeX1 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label12 = nullptr;
-    TextBox* Text20 = nullptr; // print quantity
-
     // The control groups.
+    BarcodePanel& barcode() const { return *m_barcode; }
     ModeMenu& modeMenu() const { return *m_menu; }
     PhrasePanels& phrases() const { return *m_phrases; }
     PrintOptions& printOptions() const { return *m_print; }
@@ -201,7 +192,6 @@ private:
     void createLookupControls();
     void createGrid();
     void createFlags();
-    void createBarcodePanel();
     void connectLookup();
     void load();
 
@@ -209,6 +199,7 @@ private:
     skin::SkinnedForm* m_skin = nullptr;
     std::unique_ptr<SaveButtons> m_save;
     std::unique_ptr<PhrasePanels> m_phrases;
+    std::unique_ptr<BarcodePanel> m_barcode;
     std::unique_ptr<PrintOptions> m_print;
     std::unique_ptr<LossPanel> m_loss;
     std::unique_ptr<ImportControls> m_import;

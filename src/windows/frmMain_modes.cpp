@@ -6,8 +6,7 @@
 #include "core/ProgramState.h"
 #include "orders/QuantityGrid.h"
 #include "orders/db/OrderDatabase.h"
-#include "tagprint/BarcodeData.h"
-#include "windows/BarcodeX.h"
+#include "windows/BarcodePanel.h"
 #include "windows/ImportControls.h"
 #include "windows/ModeMenu.h"
 #include "windows/PrintOptions.h"
@@ -17,11 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSignalBlocker>
 
 namespace windows {
@@ -72,7 +68,7 @@ void frmMain::newOrder()
 {
     m_menu->hideMenu();
     m_print->setConfirmEnabled(false);
-    BarcodeX1->setDataText(tagprint::EmptyBarcode);
+    m_barcode->blankBars();
     m_menu->setMode(ModeMenu::Mode::NewOrder);
     Text1->show();
     moveFocus(Text1);
@@ -102,7 +98,7 @@ void frmMain::queryMode()
 {
     m_menu->hideMenu();
     m_print->setConfirmEnabled(false);
-    BarcodeX1->setDataText(tagprint::EmptyBarcode);
+    m_barcode->blankBars();
     m_menu->setMode(ModeMenu::Mode::Query);
     Text1->hide();
     clearOrder();
@@ -134,11 +130,7 @@ void frmMain::Combo1_Click()
     if (!core::trimBlanks(name).isEmpty()) {
         m_import->showChooseFile();
     }
-    if (name.contains(QLatin1String("UPC"))) {
-        Option1->setChecked(true);
-    } else {
-        Option2->setChecked(true);
-    }
+    m_barcode->chooseEan13(!name.contains(QLatin1String("UPC")));
 }
 
 } // namespace windows

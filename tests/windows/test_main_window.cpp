@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "orders/db/OrderDatabase.h"
+#include "windows/BarcodePanel.h"
 #include "windows/BarcodeX.h"
 #include "windows/ModeMenu.h"
 #include "windows/PhrasePanels.h"
@@ -93,13 +94,13 @@ void TestMainWindow::loadState()
              QStringLiteral("打印数量  \r\n   加损"));
     QCOMPARE(h.control<QLabel>("Label15")->text(), QStringLiteral("0"));
     QVERIFY(w.Label17->text().isEmpty());
-    QVERIFY(w.Option2->isChecked());
+    QVERIFY(w.barcode().ean13());
     QVERIFY(h.control<QCheckBox>("Check4")->isChecked());
     QVERIFY(!w.Check5->isChecked() && !w.Check6->isChecked() && !w.Check9->isChecked() &&
             !w.Check7->isChecked());
     QCOMPARE(w.size(), QSize(776, 428));
     QCOMPARE(w.Text1->geometry(), QRect(416, 48, 145, 25)); // 6240,720 2175x375 twips
-    QCOMPARE(w.Label8->text(), QString());
+    QCOMPARE(w.barcode().code(), QString());
 }
 
 void TestMainWindow::openFailureIsToldOnceAndTheLoadGoesOn()
@@ -142,17 +143,18 @@ void TestMainWindow::formatChoice()
     w.Text6[0]->setText(QStringLiteral("05"));
     w.Text5[0]->setText(QStringLiteral("M"));
     // Start from the other option, so that the choice changes it.
-    (upc ? w.Option2 : w.Option1)->setChecked(true);
+    w.barcode().chooseEan13(upc);
 
     w.selectFormat(index);
     QCOMPARE(h.control("XPButton13")->isVisible(), importShown);
-    QCOMPARE(w.Option1->isChecked(), upc);
-    QCOMPARE(w.Option2->isChecked(), !upc);
+    QCOMPARE(h.control<QRadioButton>("Option1")->isChecked(), upc);
+    QCOMPARE(w.barcode().ean13(), !upc);
     // The option's click builds the barcode data.
-    QCOMPARE(w.Label8->text(), barcode);
-    QCOMPARE(w.BarcodeX1->dataText(), barcode);
-    QCOMPARE(w.BarcodeX1->barcodeType(), upc ? windows::BarcodeX::UpcA : windows::BarcodeX::Ean13);
-    QVERIFY(w.BarcodeX1->drawsBars());
+    QCOMPARE(w.barcode().code(), barcode);
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), barcode);
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(),
+             upc ? windows::BarcodeX::UpcA : windows::BarcodeX::Ean13);
+    QVERIFY(h.control<windows::BarcodeX>("BarcodeX1")->drawsBars());
 
     // Nothing hides the import button again.
     w.selectFormat(3);
@@ -206,10 +208,10 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     QCOMPARE(core::init::state().SelRow, 0);
     QCOMPARE(core::init::state().SelCol, 0);
     QVERIFY(!w.printOptions().confirmEnabled());
-    QCOMPARE(w.BarcodeX1->dataText(), QStringLiteral("000000000000"));
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), QStringLiteral("000000000000"));
     // Left as they were.
-    QCOMPARE(w.Label8->text(), QStringLiteral("112134560503"));
-    QCOMPARE(w.Text20->text(), QStringLiteral("7"));
+    QCOMPARE(w.barcode().code(), QStringLiteral("112134560503"));
+    QCOMPARE(w.barcode().printQuantity(), QStringLiteral("7"));
     QVERIFY(w.Check5->isChecked());
     QCOMPARE(w.showsize->text(), QStringLiteral("1000"));
     QCOMPARE(w.ID->text(), QStringLiteral("12"));
@@ -231,7 +233,7 @@ void TestMainWindow::queryModeOnAnEmptyTable()
     QCOMPARE(w.Combo3->count(), 0);
     QVERIFY(h.control("XPButton19")->isVisible());
     QVERIFY(!h.control("XPButton2")->isVisible());
-    QCOMPARE(w.BarcodeX1->dataText(), QStringLiteral("000000000000"));
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), QStringLiteral("000000000000"));
 }
 
 void TestMainWindow::queryModeListsEveryRow()

@@ -2,6 +2,7 @@
 
 #include "core/MessageBoxService.h"
 #include "core/ProgramState.h"
+#include "windows/BarcodePanel.h"
 #include "windows/BarcodeX.h"
 #include "windows/PrintOptions.h"
 #include "windows/TextBox.h"
@@ -101,7 +102,7 @@ void TestSelectCell::select()
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
     fillGrid(w, style, format);
-    w.Label8->setText(QStringLiteral("before"));
+    h.control<QLabel>("Label8")->setText(QStringLiteral("before"));
 
     FocusAtBox boxes;
     const bool accepted = w.selectCell(col, row);
@@ -114,20 +115,20 @@ void TestSelectCell::select()
         QCOMPARE(boxes.texts, QStringList{result});
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("错误提示")});
         QCOMPARE(boxes.focused, QStringList{QStringLiteral("Text2")});
-        QCOMPARE(w.Label8->text(), QStringLiteral("before"));
+        QCOMPARE(w.barcode().code(), QStringLiteral("before"));
         return;
     }
     QVERIFY(boxes.texts.isEmpty());
-    QCOMPARE(w.Label8->text(), result);
-    QCOMPARE(w.BarcodeX1->dataText(), result);
-    QCOMPARE(w.BarcodeX1->barcodeType(),
+    QCOMPARE(w.barcode().code(), result);
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), result);
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(),
              format == Upc ? windows::BarcodeX::UpcA : windows::BarcodeX::Ean13);
-    QVERIFY(w.BarcodeX1->drawsBars());
+    QVERIFY(h.control<windows::BarcodeX>("BarcodeX1")->drawsBars());
     windows::TextBox* cell = w.quantityCell(row, col);
     QCOMPARE(s.CurSize, w.Text5[col]->text());
     QCOMPARE(s.CurColor, w.Text6[row]->text()); // untrimmed, not cut
     QCOMPARE(s.CurQty, cell->text());
-    QCOMPARE(w.Text20->text(), cell->text());
+    QCOMPARE(w.barcode().printQuantity(), cell->text());
     QVERIFY(isRed(cell));
     QVERIFY(w.printOptions().confirmEnabled());
 }
@@ -145,8 +146,8 @@ void TestSelectCell::refusalKeepsThePreviousSelection()
     QCOMPARE(s.SelRow, 1); // set even when refused
     QCOMPARE(s.CurSize, QStringLiteral("M(100-110)"));
     QCOMPARE(s.CurQty, QStringLiteral(" 20 "));
-    QCOMPARE(w.Label8->text(), QStringLiteral("112134560503"));
-    QCOMPARE(w.BarcodeX1->dataText(), QStringLiteral("112134560503"));
+    QCOMPARE(w.barcode().code(), QStringLiteral("112134560503"));
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), QStringLiteral("112134560503"));
     QVERIFY(!isRed(w.Text8[0]));
 }
 
@@ -176,7 +177,7 @@ void TestSelectCell::printButtonAfterAClick()
     windows::frmMain& w = h.window();
     fillGrid(w, style, Adult);
     w.Text7[0]->setText(firstCell);
-    w.Text20->setText(QStringLiteral("5"));
+    w.barcode().setPrintQuantity(QStringLiteral("5"));
     w.printOptions().setConfirmEnabled(false);
     QTest::mouseClick(w.quantityCell(row, 1), Qt::LeftButton);
     QCOMPARE(w.printOptions().confirmEnabled(), enabled);
@@ -190,21 +191,22 @@ void TestSelectCell::optionsShowWhatTheyBuild()
     core::init::state().SelCol = 0;
     core::init::state().SelRow = 0;
 
-    QTest::mouseClick(w.Option1, Qt::LeftButton);
-    QCOMPARE(w.Label8->text(), QStringLiteral("00009123456"));
-    QCOMPARE(w.BarcodeX1->barcodeType(), windows::BarcodeX::UpcA);
+    QTest::mouseClick(h.control("Option1"), Qt::LeftButton);
+    QCOMPARE(w.barcode().code(), QStringLiteral("00009123456"));
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(), windows::BarcodeX::UpcA);
 
     // A message goes into the label and the control unchanged, without a box.
     w.Text2->setText(QStringLiteral("X1"));
     w.Text6[0]->setFocus();
-    QTest::mouseClick(w.Option2, Qt::LeftButton);
-    QCOMPARE(w.Label8->text(), QStringLiteral("请检查STYLE NO"));
-    QCOMPARE(w.BarcodeX1->dataText(), QStringLiteral("请检查STYLE NO"));
-    QCOMPARE(w.BarcodeX1->barcodeType(), windows::BarcodeX::Ean13);
-    QVERIFY(!w.BarcodeX1->drawsBars());
+    QTest::mouseClick(h.control("Option2"), Qt::LeftButton);
+    QCOMPARE(w.barcode().code(), QStringLiteral("请检查STYLE NO"));
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(),
+             QStringLiteral("请检查STYLE NO"));
+    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(), windows::BarcodeX::Ean13);
+    QVERIFY(!h.control<windows::BarcodeX>("BarcodeX1")->drawsBars());
     QVERIFY(w.Text2->hasFocus());
     QVERIFY(h.takeMessages().isEmpty());
-    w.BarcodeX1->repaint(); // drawing refused data never fails
+    h.control<windows::BarcodeX>("BarcodeX1")->repaint(); // drawing refused data never fails
 }
 
 void TestSelectCell::chosenCellStaysRed()
