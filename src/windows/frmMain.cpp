@@ -7,6 +7,7 @@
 #include "windows/ClickLabel.h"
 #include "windows/ImportControls.h"
 #include "windows/LossPanel.h"
+#include "windows/MeasureFlagsPanel.h"
 #include "windows/ModeMenu.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
@@ -42,7 +43,7 @@ frmMain::frmMain(QWidget* parent)
     createRecord();
     m_save = std::make_unique<SaveButtons>(this);
     createLookupControls();
-    createFlags();
+    m_flags = std::make_unique<MeasureFlagsPanel>(this);
     m_phrases = std::make_unique<PhrasePanels>(this);
     m_barcode = std::make_unique<BarcodePanel>(this);
     m_print = std::make_unique<PrintOptions>(this);
@@ -61,6 +62,9 @@ frmMain::frmMain(QWidget* parent)
     connect(m_save.get(), &SaveButtons::saveClicked, this, &frmMain::saveOrder);
     connect(m_save.get(), &SaveButtons::saveAsClicked, this, &frmMain::XPButton15_Click);
     connect(m_save.get(), &SaveButtons::deleteClicked, this, &frmMain::XPButton19_Click);
+    // Also when code changes a box.
+    connect(m_flags.get(), &MeasureFlagsPanel::ticksChanged, this,
+            [this] { showsize->setText(getShowsize()); });
     connect(m_barcode.get(), &BarcodePanel::optionChosen, this, &frmMain::showBarcodeOption);
     connect(m_barcode.get(), &BarcodePanel::printQuantityChanged, this,
             [this] { m_print->setConfirmEnabled(true); });

@@ -36,6 +36,7 @@ class BarcodePanel;
 class ClickLabel;
 class ImportControls;
 class LossPanel;
+class MeasureFlagsPanel;
 class ModeMenu;
 class PhrasePanels;
 class PrintOptions;
@@ -149,17 +150,8 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
 
-    // --- measurement flags and pop-up ---
-    QCheckBox* Check5 = nullptr; // 身长
-    QCheckBox* Check6 = nullptr; // 胸围
-    QCheckBox* Check9 = nullptr; // 臀围
-    QCheckBox* Check7 = nullptr; // 体重
-    QFrame* Shape1 = nullptr;
-    QFrame* Frame4 = nullptr;
-    QLabel* Label13 = nullptr;
-    CommandButton* XPButton17 = nullptr; // X
-
     // The control groups.
+    MeasureFlagsPanel& flags() const { return *m_flags; }
     BarcodePanel& barcode() const { return *m_barcode; }
     ModeMenu& modeMenu() const { return *m_menu; }
     PhrasePanels& phrases() const { return *m_phrases; }
@@ -191,13 +183,13 @@ private:
     void createRecord();
     void createLookupControls();
     void createGrid();
-    void createFlags();
     void connectLookup();
     void load();
 
     std::unique_ptr<orders::db::OrderDatabase> m_db;
     skin::SkinnedForm* m_skin = nullptr;
     std::unique_ptr<SaveButtons> m_save;
+    std::unique_ptr<MeasureFlagsPanel> m_flags;
     std::unique_ptr<PhrasePanels> m_phrases;
     std::unique_ptr<BarcodePanel> m_barcode;
     std::unique_ptr<PrintOptions> m_print;

@@ -3,11 +3,13 @@
 #include "core/Blanks.h"
 #include "windows/frmMain.h"
 
+#include "orders/MeasureFlags.h"
 #include "orders/OrderLookupText.h"
 #include "orders/QuantityGrid.h"
 #include "orders/TypeAhead.h"
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
+#include "windows/MeasureFlagsPanel.h"
 #include "windows/TextBox.h"
 #include "windows/TypeAheadKeys.h"
 
@@ -49,18 +51,6 @@ bool stepToFormat(frmMain& w, const QString& stored)
         }
     }
     return w.Combo1->count() == 0;
-}
-
-// The flags are all decided from the loaded text before any box changes: a
-// box's own click rewrites showsize from all four.
-void restoreFlags(frmMain& w, const QString& loaded)
-{
-    const bool ticks[4] = {
-        loaded.mid(0, 1) == QLatin1String("1"), loaded.mid(1, 1) == QLatin1String("1"),
-        loaded.mid(2, 1) == QLatin1String("1"), loaded.mid(3, 1) == QLatin1String("1")};
-    QCheckBox* boxes[4] = {w.Check5, w.Check6, w.Check9, w.Check7};
-    for (int i = 0; i < 4; ++i)
-        boxes[i]->setChecked(ticks[i]);
 }
 
 // The colours and quantities of the style. A style with more colours than the
@@ -148,7 +138,9 @@ QString lookup(frmMain& w, LookupBy by, QWidget** focus)
     setFromColumn(w.Text16, order, 7);
 
     w.showsize->setText(order.text(8));
-    restoreFlags(w, w.showsize->text());
+    // The flags are all decided from the loaded text before any box changes:
+    // a box's own click rewrites showsize from all four.
+    w.flags().setTicks(orders::flags::ticksFromText(w.showsize->text()));
 
     *focus = nullptr;
     if (!loadGrid(w, by))

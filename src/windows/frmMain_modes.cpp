@@ -47,7 +47,6 @@ void frmMain::load()
 
     Combo2->hide();
     Combo3->hide();
-    Frame4->hide();
     showsize->hide();
 
     Label17->hide();

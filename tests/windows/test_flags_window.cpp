@@ -1,6 +1,7 @@
 #include "MainWindowHarness.h"
 
 #include "orders/MeasureFlags.h"
+#include "windows/MeasureFlagsPanel.h"
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
@@ -32,10 +33,8 @@ constexpr int AdultFormat = 0;
 
 void tick(windows::frmMain& w, const QString& flags)
 {
-    QCheckBox* boxes[] = {w.Check5, w.Check6, w.Check9, w.Check7};
-    for (int i = 0; i < 4; ++i) {
-        boxes[i]->setChecked(flags.at(i) == QLatin1Char('1'));
-    }
+    const auto ticked = [&flags](int i) { return flags.at(i) == QLatin1Char('1'); };
+    w.flags().setTicks({ticked(0), ticked(1), ticked(2), ticked(3)});
 }
 
 } // namespace
@@ -75,11 +74,11 @@ void TestFlagsWindow::boxesRewriteShowsize()
     QFETCH(QString, ticks);
     MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
     windows::frmMain& w = h.window();
-    w.Check6->setChecked(true); // some other start
-    w.Frame4->show();
+    h.control<QCheckBox>("Check6")->setChecked(true); // some other start
+    h.control("Frame4")->show();
     tick(w, ticks);
     QCOMPARE(w.showsize->text(), ticks);
-    QVERIFY(!w.Frame4->isVisible()); // every change hides the pop-up
+    QVERIFY(!h.control("Frame4")->isVisible()); // every change hides the pop-up
     QCOMPARE(w.getShowsize(), ticks);
 }
 
@@ -115,17 +114,17 @@ void TestFlagsWindow::popupText()
     tick(w, ticks);
 
     QTest::keyClicks(w.Text5[1], header);
-    QVERIFY(w.Frame4->isVisible());
-    QCOMPARE(w.Label13->text(), expected);
+    QVERIFY(h.control("Frame4")->isVisible());
+    QCOMPARE(h.control<QLabel>("Label13")->text(), expected);
     // Its corner at the header's bottom-left corner: 2520 + 840, 3135 twips.
-    QCOMPARE(w.Frame4->pos(), QPoint(224, 209));
+    QCOMPARE(h.control("Frame4")->pos(), QPoint(224, 209));
 
-    clickButton(w.XPButton17);
-    QVERIFY(!w.Frame4->isVisible());
+    h.click("XPButton17");
+    QVERIFY(!h.control("Frame4")->isVisible());
     // The focus coming into a header opens it again.
     w.Text5[0]->setFocus();
     w.Text5[1]->setFocus();
-    QVERIFY(w.Frame4->isVisible());
+    QVERIFY(h.control("Frame4")->isVisible());
     QCOMPARE(w.Text5[1]->selectedText(), header);
 }
 
@@ -150,12 +149,12 @@ void TestFlagsWindow::popupHidden()
     w.selectFormat(ChildrenFormat);
     tick(w, QStringLiteral("1000"));
     w.Text5[0]->setText(QStringLiteral("110"));
-    QVERIFY(w.Frame4->isVisible());
+    QVERIFY(h.control("Frame4")->isVisible());
 
     tick(w, ticks);
     w.Text5[0]->setText(QStringLiteral("-"));
     w.Text5[0]->setText(header);
-    QVERIFY(!w.Frame4->isVisible());
+    QVERIFY(!h.control("Frame4")->isVisible());
 }
 
 void TestFlagsWindow::popupOnlyInChildrenFormats()
@@ -165,19 +164,19 @@ void TestFlagsWindow::popupOnlyInChildrenFormats()
     tick(w, QStringLiteral("1000"));
     w.selectFormat(AdultFormat);
     w.Text5[0]->setText(QStringLiteral("110"));
-    QVERIFY(!w.Frame4->isVisible());
+    QVERIFY(!h.control("Frame4")->isVisible());
 
     w.selectFormat(ChildrenFormat);
     w.Text5[0]->setText(QStringLiteral("100"));
-    QVERIFY(w.Frame4->isVisible());
+    QVERIFY(h.control("Frame4")->isVisible());
     // Left open by a format without "童装", and not refreshed by it.
     w.selectFormat(AdultFormat);
     w.Text5[0]->setText(QStringLiteral("XS9"));
-    QVERIFY(w.Frame4->isVisible());
-    QCOMPARE(w.Label13->text(), QStringLiteral("身长:100cm\n\r"));
+    QVERIFY(h.control("Frame4")->isVisible());
+    QCOMPARE(h.control<QLabel>("Label13")->text(), QStringLiteral("身长:100cm\n\r"));
     // A flag box closes it.
-    w.Check7->setChecked(true);
-    QVERIFY(!w.Frame4->isVisible());
+    h.control<QCheckBox>("Check7")->setChecked(true);
+    QVERIFY(!h.control("Frame4")->isVisible());
     QCOMPARE(w.showsize->text(), QStringLiteral("1001"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "orders/db/OrderDatabase.h"
+#include "windows/MeasureFlagsPanel.h"
 #include "windows/ModeMenu.h"
 #include "windows/TextBox.h"
 
@@ -135,14 +136,15 @@ void TestLookupWindow::flagsFromStoredText()
     t.addMain("A1", "ST9", "成人吊牌", "1011");
     t.addColor("ST9", "Red", {"S"});
     windows::frmMain& w = t.window();
-    w.Check6->setChecked(true);
+    t.control<QCheckBox>("Check6")->setChecked(true);
     w.Text1->setText("A1");
     w.Text1_KeyDown(Qt::Key_Return);
 
-    QCOMPARE(w.Check5->isChecked(), true);
-    QCOMPARE(w.Check6->isChecked(), false);
-    QCOMPARE(w.Check9->isChecked(), true);
-    QCOMPARE(w.Check7->isChecked(), true);
+    const orders::flags::Ticks ticks = w.flags().ticks();
+    QCOMPARE(ticks.bodyLength, true);
+    QCOMPARE(ticks.chest, false);
+    QCOMPARE(ticks.hip, true);
+    QCOMPARE(ticks.weight, true);
     QCOMPARE(w.showsize->text(), QStringLiteral("1011"));
 }
 

@@ -4,6 +4,7 @@
 #include "orders/db/OrderDatabase.h"
 #include "windows/BarcodePanel.h"
 #include "windows/BarcodeX.h"
+#include "windows/MeasureFlagsPanel.h"
 #include "windows/ModeMenu.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
@@ -96,8 +97,8 @@ void TestMainWindow::loadState()
     QVERIFY(w.Label17->text().isEmpty());
     QVERIFY(w.barcode().ean13());
     QVERIFY(h.control<QCheckBox>("Check4")->isChecked());
-    QVERIFY(!w.Check5->isChecked() && !w.Check6->isChecked() && !w.Check9->isChecked() &&
-            !w.Check7->isChecked());
+    const orders::flags::Ticks ticks = w.flags().ticks();
+    QVERIFY(!ticks.bodyLength && !ticks.chest && !ticks.hip && !ticks.weight);
     QCOMPARE(w.size(), QSize(776, 428));
     QCOMPARE(w.Text1->geometry(), QRect(416, 48, 145, 25)); // 6240,720 2175x375 twips
     QCOMPARE(w.barcode().code(), QString());
@@ -187,7 +188,7 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     w.Text6[0]->setText(QStringLiteral("05"));
     w.Text7[0]->setText(QStringLiteral("7"));
     QVERIFY(w.selectCell(0, 0));
-    w.Check5->setChecked(true);
+    h.control<QCheckBox>("Check5")->setChecked(true);
     w.ID->setText(QStringLiteral("12"));
     QVERIFY(w.printOptions().confirmEnabled());
 
@@ -212,7 +213,7 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     // Left as they were.
     QCOMPARE(w.barcode().code(), QStringLiteral("112134560503"));
     QCOMPARE(w.barcode().printQuantity(), QStringLiteral("7"));
-    QVERIFY(w.Check5->isChecked());
+    QVERIFY(w.flags().ticks().bodyLength);
     QCOMPARE(w.showsize->text(), QStringLiteral("1000"));
     QCOMPARE(w.ID->text(), QStringLiteral("12"));
     QVERIFY(!h.control("XPButton19")->isVisible());

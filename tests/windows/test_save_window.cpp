@@ -56,7 +56,7 @@ void TestSaveWindow::newOrderWritesEveryRow()
     t.setRecord(QStringLiteral(" A1 "), QStringLiteral(" ST9 "), QStringLiteral("成人吊牌"),
                 QStringLiteral("1234.56"), QStringLiteral(" 中国 "));
     t.window().Text14->setPlainText(QStringLiteral("面料:棉\n里料:涤纶"));
-    t.window().Check5->setChecked(true);
+    t.control<QCheckBox>("Check5")->setChecked(true);
     t.setGrid({"S", "M", "L"}, {"Red", "Blue"}, {{"1", "", "3"}, {"4", "5x", ""}});
 
     t.window().saveOrder();
