@@ -42,7 +42,7 @@ frmMain::frmMain(QWidget* parent)
     createGrid();
     createRecord();
     m_save = std::make_unique<SaveButtons>(this);
-    createLookupControls();
+    m_lookup = std::make_unique<LookupLists>(this);
     m_flags = std::make_unique<MeasureFlagsPanel>(this);
     m_phrases = std::make_unique<PhrasePanels>(this);
     m_barcode = std::make_unique<BarcodePanel>(this);
@@ -82,51 +82,15 @@ void frmMain::connectLookup()
 {
     connect(Text1, &TextBox::keyPressed, this, &frmMain::Text1_KeyDown);
     connect(Text2, &TextBox::keyPressed, this, &frmMain::Text2_KeyDown);
-    connect(Combo2, &QComboBox::activated, this, &frmMain::Combo2_Click);
-    connect(Combo3, &QComboBox::activated, this, &frmMain::Combo3_Click);
-    connect(Combo2, &QComboBox::editTextChanged, this, &frmMain::Combo2_Change);
-    connect(Combo3, &QComboBox::editTextChanged, this, &frmMain::Combo3_Change);
-    for (QComboBox* box : {Combo2, Combo3}) {
-        box->installEventFilter(this);
-        box->lineEdit()->installEventFilter(this);
-    }
-    connect(Check8, &QCheckBox::toggled, this, &frmMain::Check8_Click);
-    connect(Check10, &QCheckBox::toggled, this, &frmMain::Check10_Click);
-}
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    // Keys reach a list box itself (it holds the focus for its line edit) or,
-    // sent on from its open list, the line edit.
-    QComboBox* box = nullptr;
-    if (watched == Combo2 || watched == Combo2->lineEdit()) {
-        box = Combo2;
-    } else if (watched == Combo3 || watched == Combo3->lineEdit()) {
-        box = Combo3;
-    }
-    if (!box) {
-        return QWidget::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::FocusOut) {
-        // Leaving a box whose text is one of its entries would pick that
-        // entry and run a look-up nobody asked for.
-        const QSignalBlocker quiet(box);
-        return watched->event(event);
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (box == Combo2) {
-            Combo2_KeyDown(key);
-        } else {
-            Combo3_KeyDown(key);
-        }
-        // The box would take Enter on an entry's text as a pick of it and
-        // run the look-up a second time.
-        if (orders::isEnterKey(key)) {
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    const LookupLists* lists = m_lookup.get();
+    connect(lists, &LookupLists::samplePicked, this, &frmMain::Combo2_Click);
+    connect(lists, &LookupLists::stylePicked, this, &frmMain::Combo3_Click);
+    connect(lists, &LookupLists::sampleTextChanged, this, &frmMain::Combo2_Change);
+    connect(lists, &LookupLists::styleTextChanged, this, &frmMain::Combo3_Change);
+    connect(lists, &LookupLists::sampleKeyPressed, this, &frmMain::Combo2_KeyDown);
+    connect(lists, &LookupLists::styleKeyPressed, this, &frmMain::Combo3_KeyDown);
+    connect(lists, &LookupLists::directionClicked, this, &frmMain::Check8_Click);
+    connect(lists, &LookupLists::kindClicked, this, &frmMain::Check10_Click);
 }
 
 } // namespace windows

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/CommandButton.h"
+#include "windows/LookupLists.h"
 
 #include <QWidget>
 
@@ -134,12 +135,6 @@ public:
     TextBox* showsize = nullptr;        // SXT, the measurement flags (hidden)
     QLabel* Label16 = nullptr;          // version
 
-    // --- look-up lists and size order ---
-    QComboBox* Combo2 = nullptr;  // sample numbers, over Text1 in query mode
-    QComboBox* Combo3 = nullptr;  // style numbers, over Text2 in query mode
-    QCheckBox* Check8 = nullptr;  // 升序 / 降序
-    QCheckBox* Check10 = nullptr; // 字母 / 数字
-
     // --- quantity grid ---
     std::array<TextBox*, 6> Text5{}; // size header
     std::array<TextBox*, 7> Text6{}; // colour column
@@ -151,6 +146,7 @@ public:
     QLabel* Label7 = nullptr;
 
     // The control groups.
+    LookupLists& lookupLists() const { return *m_lookup; }
     MeasureFlagsPanel& flags() const { return *m_flags; }
     BarcodePanel& barcode() const { return *m_barcode; }
     ModeMenu& modeMenu() const { return *m_menu; }
@@ -170,18 +166,14 @@ public:
     orders::db::OrderDatabase& Adodc4() const { return database(); }
     orders::db::OrderDatabase& database() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void openDatabase();
     bool ensureDatabase(QString* error);
     void fillPhraseList(orders::db::PhraseList which);
-    bool fillQueryList(QComboBox* box, bool bySampleNo, QString* error);
+    bool fillQueryList(LookupLists::List which, QString* error);
     bool sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found);
     void growGrid(bool (*grow)(orders::grid::Extents&));
     void createRecord();
-    void createLookupControls();
     void createGrid();
     void connectLookup();
     void load();
@@ -189,6 +181,7 @@ private:
     std::unique_ptr<orders::db::OrderDatabase> m_db;
     skin::SkinnedForm* m_skin = nullptr;
     std::unique_ptr<SaveButtons> m_save;
+    std::unique_ptr<LookupLists> m_lookup;
     std::unique_ptr<MeasureFlagsPanel> m_flags;
     std::unique_ptr<PhrasePanels> m_phrases;
     std::unique_ptr<BarcodePanel> m_barcode;

@@ -8,9 +8,6 @@
 #include "orders/db/OrderDatabase.h"
 #include "windows/PhrasePanels.h"
 
-#include <QComboBox>
-#include <QSignalBlocker>
-
 namespace windows {
 
 orders::db::OrderDatabase& frmMain::database() const
@@ -49,21 +46,21 @@ void frmMain::fillPhraseList(orders::db::PhraseList which)
     m_phrases->addPhrases(which, texts);
 }
 
-bool frmMain::fillQueryList(QComboBox* box, bool bySampleNo, QString* error)
+bool frmMain::fillQueryList(LookupLists::List which, QString* error)
 {
-    box->setEditText(QString()); // its change handling runs
+    m_lookup->clearText(which); // its change handling runs
+    const bool bySampleNo = which == LookupLists::List::Samples;
     orders::db::Rows rows;
     const bool read =
         ensureDatabase(error) && (bySampleNo ? Adodc0().mainOrderedBySampleNo(&rows, error)
                                              : Adodc0().mainOrderedByStyleNo(&rows, error));
-    // Filling the list must not select an entry or change the text.
-    const QSignalBlocker quiet(box);
-    box->clear();
+    const QString column = bySampleNo ? QStringLiteral("SampleNo") : QStringLiteral("StyleNo");
+    QStringList entries;
+    entries.reserve(rows.size());
     for (const orders::db::Row& row : rows) {
-        box->addItem(row.text(bySampleNo ? QStringLiteral("SampleNo") : QStringLiteral("StyleNo")));
+        entries.append(row.text(column));
     }
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
+    m_lookup->setEntries(which, entries);
     return read;
 }
 

@@ -55,20 +55,4 @@ void frmMain::createRecord()
     Label16->setPalette(magenta);
 }
 
-void frmMain::createLookupControls()
-{
-    Combo2 = placeControl<QComboBox>(this, "Combo2", {6240, 720, 2175, 300});
-    Combo3 = placeControl<QComboBox>(this, "Combo3", {1800, 1320, 1815, 300});
-    for (QComboBox* box : {Combo2, Combo3}) {
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setCompleter(nullptr); // the type-ahead is the window's own
-    }
-    Combo3->setEditText(QStringLiteral("Combo3"));
-    Check8 =
-        placeControl<QCheckBox>(this, "Check8", {3000, 2520, 735, 255}, QStringLiteral("升序"));
-    Check10 =
-        placeControl<QCheckBox>(this, "Check10", {3720, 2520, 735, 255}, QStringLiteral("字母"));
-}
-
 } // namespace windows

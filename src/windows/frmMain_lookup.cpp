@@ -72,8 +72,7 @@ bool loadGrid(frmMain& w, LookupBy by)
     orders::grid::storeExtents(e);
     w.resizeGrid();
 
-    const orders::db::SizeOrder order =
-        orders::db::sizeOrderFor(w.Check8->isChecked(), w.Check10->isChecked());
+    const orders::db::SizeOrder order = w.lookupLists().sizeOrder();
     for (int i = 0; i < colorCount; ++i) {
         w.Text6[i]->setText(colors.at(i).text(2));
         orders::db::Rows sizes;
@@ -155,28 +154,19 @@ void runLookup(frmMain& w, LookupBy by)
     if (!message.isEmpty())
         w.errorTip(message, focus);
     if (by == LookupBy::Sample) {
-        w.Combo3->hide();
+        w.lookupLists().setShown(LookupLists::List::Styles, false);
     } else {
-        w.Combo2->hide();
+        w.lookupLists().setShown(LookupLists::List::Samples, false);
         w.Text1->show();
     }
 }
 
-void typeAhead(frmMain& w, QComboBox* box)
+void typeAhead(frmMain& w, LookupLists::List which)
 {
-    QStringList entries;
-    entries.reserve(box->count());
-    for (int i = 0; i < box->count(); ++i)
-        entries.append(box->itemText(i));
-    const int found = orders::findTypeAhead(entries, box->currentText());
+    LookupLists& lists = w.lookupLists();
+    const int found = orders::findTypeAhead(lists.entries(which), lists.text(which));
     w.ID->setText(QString::number(found));
-    // A pick from the list sets the text to that entry: that is no typing, and
-    // must not open the list again.
-    const bool picked =
-        box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == box->currentText();
-    if (found >= 0 && !picked && box->isVisible() && box->lineEdit() &&
-        box->lineEdit()->hasFocus() && !box->view()->isVisible())
-        TypeAheadKeys::openList(box);
+    lists.offerList(which, found >= 0);
 }
 
 } // namespace
@@ -185,26 +175,26 @@ void frmMain::Text1_KeyDown(int key)
 {
     if (orders::isEnterKey(key))
         runLookup(*this, LookupBy::Sample);
-    Combo3->hide();
+    m_lookup->setShown(LookupLists::List::Styles, false);
 }
 
 void frmMain::Text2_KeyDown(int key)
 {
     if (orders::isEnterKey(key))
         runLookup(*this, LookupBy::Style);
-    Combo2->hide();
+    m_lookup->setShown(LookupLists::List::Samples, false);
     Text1->show();
 }
 
 void frmMain::Combo2_Click()
 {
-    Text1->setText(Combo2->currentText());
+    Text1->setText(m_lookup->text(LookupLists::List::Samples));
     Text1_KeyDown(Qt::Key_Return);
 }
 
 void frmMain::Combo3_Click()
 {
-    Text2->setText(Combo3->currentText());
+    Text2->setText(m_lookup->text(LookupLists::List::Styles));
     Text2_KeyDown(Qt::Key_Return);
 }
 
@@ -222,25 +212,23 @@ void frmMain::Combo3_KeyDown(int key)
 
 void frmMain::Combo2_Change()
 {
-    typeAhead(*this, Combo2);
+    typeAhead(*this, LookupLists::List::Samples);
 }
 
 void frmMain::Combo3_Change()
 {
-    typeAhead(*this, Combo3);
+    typeAhead(*this, LookupLists::List::Styles);
 }
 
 void frmMain::Check8_Click()
 {
-    Check8->setText(Check8->text() == QStringLiteral("升序") ? QStringLiteral("降序")
-                                                             : QStringLiteral("升序"));
+    m_lookup->switchDirectionCaption();
     Text1_KeyDown(Qt::Key_Return);
 }
 
 void frmMain::Check10_Click()
 {
-    Check10->setText(Check10->text() == QStringLiteral("字母") ? QStringLiteral("数字")
-                                                               : QStringLiteral("字母"));
+    m_lookup->switchKindCaption();
     Text1_KeyDown(Qt::Key_Return);
 }
 

@@ -45,8 +45,6 @@ void frmMain::load()
 
     m_import->placeProgress(Text1->pos());
 
-    Combo2->hide();
-    Combo3->hide();
     showsize->hide();
 
     Label17->hide();
@@ -71,8 +69,8 @@ void frmMain::newOrder()
     m_menu->setMode(ModeMenu::Mode::NewOrder);
     Text1->show();
     moveFocus(Text1);
-    Combo2->hide();
-    Combo3->hide();
+    m_lookup->setShown(LookupLists::List::Samples, false);
+    m_lookup->setShown(LookupLists::List::Styles, false);
     clearOrder();
     m_save->setDeleteShown(false);
 }
@@ -101,13 +99,13 @@ void frmMain::queryMode()
     m_menu->setMode(ModeMenu::Mode::Query);
     Text1->hide();
     clearOrder();
-    Combo2->show();
-    Combo3->show();
+    m_lookup->setShown(LookupLists::List::Samples, true);
+    m_lookup->setShown(LookupLists::List::Styles, true);
     // The lists stay empty when Main cannot be read; the operator hears why.
     QString sampleError;
     QString styleError;
-    const bool samples = fillQueryList(Combo2, true, &sampleError);
-    const bool styles = fillQueryList(Combo3, false, &styleError);
+    const bool samples = fillQueryList(LookupLists::List::Samples, &sampleError);
+    const bool styles = fillQueryList(LookupLists::List::Styles, &styleError);
     if (!samples || !styles) {
         errorTip(samples ? styleError : sampleError, nullptr);
     }

@@ -138,8 +138,8 @@ void frmMain::XPButton15_Click()
     Text2->setText(QStringLiteral("请输入新Style号："));
     moveFocus(Text1);
     Text1->selectAll(); // also when the focus was already there
-    Combo2->hide();
-    Combo3->hide();
+    m_lookup->setShown(LookupLists::List::Samples, false);
+    m_lookup->setShown(LookupLists::List::Styles, false);
 
     orders::grid::Extents e = orders::grid::currentExtents();
     if (!Combo1->currentText().contains(QStringLiteral("童装"))) {

@@ -212,12 +212,13 @@ void TestLookupWindow::sizeOrders()
     windows::frmMain& w = t.window();
     w.Text1->setText("A1");
     // A click on a sort box reloads the order in the new order.
-    w.Check8->setChecked(descending);
-    w.Check10->setChecked(numeric);
+    t.control<QCheckBox>("Check8")->setChecked(descending);
+    t.control<QCheckBox>("Check10")->setChecked(numeric);
     w.Text1_KeyDown(Qt::Key_Return);
 
     QCOMPARE(t.shownGrid().first(), header);
-    QCOMPARE(w.Check8->text() + " " + w.Check10->text(), captions);
+    QCOMPARE(t.control<QCheckBox>("Check8")->text() + " " + t.control<QCheckBox>("Check10")->text(),
+             captions);
     QCOMPARE(t.takeMessages(), QStringList());
 }
 
@@ -248,27 +249,29 @@ void TestLookupWindow::queryLists()
     t.addColor("ST9", "Red", {"S"});
     t.addColor("ST7", "Navy", {"M"});
     windows::frmMain& w = t.window();
+    auto* samples = t.control<QComboBox>("Combo2");
+    auto* styles = t.control<QComboBox>("Combo3");
     w.queryMode();
-    w.Combo2->clear();
-    w.Combo2->addItems({"A1", "B2"});
-    w.Combo3->clear();
-    w.Combo3->addItems({"ST7", "ST9"});
+    samples->clear();
+    samples->addItems({"A1", "B2"});
+    styles->clear();
+    styles->addItems({"ST7", "ST9"});
 
-    w.Combo2->setCurrentIndex(1);
-    Q_EMIT w.Combo2->activated(1);
+    samples->setCurrentIndex(1);
+    Q_EMIT samples->activated(1);
     QCOMPARE(w.Text2->text(), QStringLiteral("ST7"));
-    QVERIFY(w.Combo2->isVisible());
-    QVERIFY(!w.Combo3->isVisible()); // the style box is uncovered
+    QVERIFY(samples->isVisible());
+    QVERIFY(!styles->isVisible()); // the style box is uncovered
     QVERIFY(w.Text2->isVisible());
     QCOMPARE(t.shownGrid(), (QStringList{"M", "Navy: 1"}));
 
-    w.Combo3->show();
-    w.Combo3->setCurrentIndex(1);
-    QTest::keyClick(w.Combo3->lineEdit(), Qt::Key_Return);
+    styles->show();
+    styles->setCurrentIndex(1);
+    QTest::keyClick(styles->lineEdit(), Qt::Key_Return);
     QCOMPARE(w.Text1->text(), QStringLiteral("A1"));
     QVERIFY(w.Text1->isVisible());
-    QVERIFY(!w.Combo2->isVisible());
-    QVERIFY(w.Combo3->isVisible());
+    QVERIFY(!samples->isVisible());
+    QVERIFY(styles->isVisible());
     QCOMPARE(t.shownGrid(), (QStringList{"S", "Red: 1"}));
     QCOMPARE(t.takeMessages(), QStringList());
 }
@@ -293,41 +296,42 @@ void TestLookupWindow::typeAhead()
 
     MainWindowHarness t(orderFormats());
     windows::frmMain& w = t.window();
+    auto* samples = t.control<QComboBox>("Combo2");
     w.queryMode();
-    w.Combo2->clear();
-    w.Combo2->addItems({"A100", "B2"});
-    w.Combo2->setEditText(QString());
-    w.Combo2->lineEdit()->setFocus();
-    QTest::keyClicks(w.Combo2->lineEdit(), typed);
+    samples->clear();
+    samples->addItems({"A100", "B2"});
+    samples->setEditText(QString());
+    samples->lineEdit()->setFocus();
+    QTest::keyClicks(samples->lineEdit(), typed);
 
     QCOMPARE(w.ID->text(), id);
-    QCOMPARE(w.Combo2->view()->isVisible(), opened);
-    QCOMPARE(w.Combo2->currentText(), typed); // nothing selected for the operator
+    QCOMPARE(samples->view()->isVisible(), opened);
+    QCOMPARE(samples->currentText(), typed); // nothing selected for the operator
     if (opened) {
         // Typing goes on into the box while its list is open.
-        QTest::keyClicks(w.Combo2->view(), QStringLiteral("0"));
-        QTest::keyClick(w.Combo2->view(), Qt::Key_Backspace);
-        QTest::keyClicks(w.Combo2->view(), QStringLiteral("00"));
-        QCOMPARE(w.Combo2->currentText(), typed + "00");
+        QTest::keyClicks(samples->view(), QStringLiteral("0"));
+        QTest::keyClick(samples->view(), Qt::Key_Backspace);
+        QTest::keyClicks(samples->view(), QStringLiteral("00"));
+        QCOMPARE(samples->currentText(), typed + "00");
         QCOMPARE(w.ID->text(), QStringLiteral("0"));
 
         // Enter looks up what was typed, not the entry found.
-        QTest::keyClick(w.Combo2->view(), Qt::Key_Return);
-        QVERIFY(!w.Combo2->view()->isVisible());
+        QTest::keyClick(samples->view(), Qt::Key_Return);
+        QVERIFY(!samples->view()->isVisible());
         QCOMPARE(t.takeMessages(), QStringList{"Sample No:" + typed + "00不存在！请重新输入..."});
 
         // An entry chosen with the arrow keys is picked, and the list stays shut.
-        w.Combo2->show();
-        w.Combo2->setEditText(QString());
-        w.Combo2->lineEdit()->setFocus();
-        QTest::keyClicks(w.Combo2->lineEdit(), typed);
-        QVERIFY(w.Combo2->view()->isVisible());
-        QTest::keyClick(w.Combo2->view(), Qt::Key_Down);
-        QTest::keyClick(w.Combo2->view(), Qt::Key_Return);
+        samples->show();
+        samples->setEditText(QString());
+        samples->lineEdit()->setFocus();
+        QTest::keyClicks(samples->lineEdit(), typed);
+        QVERIFY(samples->view()->isVisible());
+        QTest::keyClick(samples->view(), Qt::Key_Down);
+        QTest::keyClick(samples->view(), Qt::Key_Return);
         QCOMPARE(w.Text1->text(), QStringLiteral("A100"));
-        QVERIFY(!w.Combo2->view()->isVisible());
+        QVERIFY(!samples->view()->isVisible());
     }
-    w.Combo2->hidePopup();
+    samples->hidePopup();
 }
 
 void TestLookupWindow::enterInAListLooksUpOnce_data()
@@ -360,7 +364,7 @@ void TestLookupWindow::enterInAListLooksUpOnce()
     t.addMain("A1", "ST9", "旧格式");
     windows::frmMain& w = t.window();
     w.queryMode();
-    QComboBox* box = samples ? w.Combo2 : w.Combo3;
+    auto* box = t.control<QComboBox>(samples ? "Combo2" : "Combo3");
     box->setEditText(typed);
     box->setFocus();
     QVERIFY(QApplication::focusWidget());

@@ -37,6 +37,9 @@ private Q_SLOTS:
 
 namespace {
 
+constexpr auto Samples = windows::LookupLists::List::Samples;
+constexpr auto Styles = windows::LookupLists::List::Styles;
+
 void addOrder(orders::db::OrderDatabase& db, const QString& sample, const QString& style)
 {
     orders::db::MainRecord record;
@@ -229,9 +232,9 @@ void TestMainWindow::queryModeOnAnEmptyTable()
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("查询"));
     QVERIFY(w.isQueryMode());
     QVERIFY(!w.Text1->isVisible());
-    QVERIFY(w.Combo2->isVisible() && w.Combo3->isVisible());
-    QCOMPARE(w.Combo2->count(), 0);
-    QCOMPARE(w.Combo3->count(), 0);
+    QVERIFY(h.control("Combo2")->isVisible() && h.control("Combo3")->isVisible());
+    QCOMPARE(w.lookupLists().entries(Samples).size(), 0);
+    QCOMPARE(w.lookupLists().entries(Styles).size(), 0);
     QVERIFY(h.control("XPButton19")->isVisible());
     QVERIFY(!h.control("XPButton2")->isVisible());
     QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), QStringLiteral("000000000000"));
@@ -244,13 +247,14 @@ void TestMainWindow::queryModeListsEveryRow()
     addOrder(h.db(), QStringLiteral("A-1"), QStringLiteral("Z100"));
     addOrder(h.db(), QStringLiteral("C-3"), QStringLiteral("Y100"));
     windows::frmMain& w = h.window();
-    w.Combo2->setEditText(QStringLiteral("old"));
+    auto* samples = h.control<QComboBox>("Combo2");
+    samples->setEditText(QStringLiteral("old"));
     w.queryMode();
-    QCOMPARE(items(w.Combo2), (QStringList{"A-1", "B-2", "C-3"}));
-    QCOMPARE(items(w.Combo3), (QStringList{"Y100", "Y100", "Z100"}));
-    QVERIFY(w.Combo2->currentText().isEmpty());
-    QVERIFY(w.Combo3->currentText().isEmpty());
-    QCOMPARE(w.Combo2->currentIndex(), -1);
+    QCOMPARE(w.lookupLists().entries(Samples), (QStringList{"A-1", "B-2", "C-3"}));
+    QCOMPARE(w.lookupLists().entries(Styles), (QStringList{"Y100", "Y100", "Z100"}));
+    QVERIFY(w.lookupLists().text(Samples).isEmpty());
+    QVERIFY(w.lookupLists().text(Styles).isEmpty());
+    QCOMPARE(samples->currentIndex(), -1);
 }
 
 void TestMainWindow::queryModeWhenMainCannotBeRead()
@@ -264,7 +268,7 @@ void TestMainWindow::queryModeWhenMainCannotBeRead()
     const auto shown = h.boxes().shown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().title, QStringLiteral("错误提示"));
-    QCOMPARE(w.Combo2->count(), 0);
+    QCOMPARE(w.lookupLists().entries(Samples).size(), 0);
     QVERIFY(h.control("XPButton19")->isVisible());
 }
 

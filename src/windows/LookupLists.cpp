@@ -1,0 +1,164 @@
+#include "windows/LookupLists.h"
+
+#include "orders/OrderLookupText.h"
+#include "windows/Twips.h"
+#include "windows/TypeAheadKeys.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace windows {
+
+namespace {
+
+// A sort box's caption: the other of its two.
+void switchCaption(QCheckBox* box, const QString& first, const QString& second)
+{
+    box->setText(box->text() == first ? second : first);
+}
+
+} // namespace
+
+LookupLists::LookupLists(QWidget* window)
+{
+    Combo2 = placeControl<QComboBox>(window, "Combo2", {6240, 720, 2175, 300});
+    Combo3 = placeControl<QComboBox>(window, "Combo3", {1800, 1320, 1815, 300});
+    for (QComboBox* list : {Combo2, Combo3}) {
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setCompleter(nullptr); // the type-ahead is the window's own
+    }
+    Combo3->setEditText(QStringLiteral("Combo3"));
+    Check8 =
+        placeControl<QCheckBox>(window, "Check8", {3000, 2520, 735, 255}, QStringLiteral("升序"));
+    Check10 =
+        placeControl<QCheckBox>(window, "Check10", {3720, 2520, 735, 255}, QStringLiteral("字母"));
+
+    connect(Combo2, &QComboBox::activated, this, &LookupLists::samplePicked);
+    connect(Combo3, &QComboBox::activated, this, &LookupLists::stylePicked);
+    connect(Combo2, &QComboBox::editTextChanged, this, &LookupLists::sampleTextChanged);
+    connect(Combo3, &QComboBox::editTextChanged, this, &LookupLists::styleTextChanged);
+    for (QComboBox* list : {Combo2, Combo3}) {
+        list->installEventFilter(this);
+        list->lineEdit()->installEventFilter(this);
+    }
+    connect(Check8, &QCheckBox::toggled, this, &LookupLists::directionClicked);
+    connect(Check10, &QCheckBox::toggled, this, &LookupLists::kindClicked);
+
+    // As the load leaves them.
+    Combo2->hide();
+    Combo3->hide();
+}
+
+QComboBox* LookupLists::box(List which) const
+{
+    return which == List::Samples ? Combo2 : Combo3;
+}
+
+void LookupLists::setShown(List which, bool shown)
+{
+    box(which)->setVisible(shown);
+}
+
+QString LookupLists::text(List which) const
+{
+    return box(which)->currentText();
+}
+
+void LookupLists::clearText(List which)
+{
+    box(which)->setEditText(QString());
+}
+
+void LookupLists::setEntries(List which, const QStringList& entries)
+{
+    QComboBox* list = box(which);
+    // Filling the list must not select an entry or change the text.
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const QString& entry : entries) {
+        list->addItem(entry);
+    }
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
+}
+
+QStringList LookupLists::entries(List which) const
+{
+    const QComboBox* list = box(which);
+    QStringList out;
+    out.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i) {
+        out.append(list->itemText(i));
+    }
+    return out;
+}
+
+void LookupLists::offerList(List which, bool found)
+{
+    QComboBox* list = box(which);
+    // A pick from the list sets the text to that entry: that is no typing, and
+    // must not open the list again.
+    const bool picked =
+        list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == list->currentText();
+    if (found && !picked && list->isVisible() && list->lineEdit() && list->lineEdit()->hasFocus() &&
+        !list->view()->isVisible()) {
+        TypeAheadKeys::openList(list);
+    }
+}
+
+orders::db::SizeOrder LookupLists::sizeOrder() const
+{
+    return orders::db::sizeOrderFor(Check8->isChecked(), Check10->isChecked());
+}
+
+void LookupLists::switchDirectionCaption()
+{
+    switchCaption(Check8, QStringLiteral("升序"), QStringLiteral("降序"));
+}
+
+void LookupLists::switchKindCaption()
+{
+    switchCaption(Check10, QStringLiteral("字母"), QStringLiteral("数字"));
+}
+
+bool LookupLists::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys reach a list box itself (it holds the focus for its line edit) or,
+    // sent on from its open list, the line edit.
+    QComboBox* list = nullptr;
+    if (watched == Combo2 || watched == Combo2->lineEdit()) {
+        list = Combo2;
+    } else if (watched == Combo3 || watched == Combo3->lineEdit()) {
+        list = Combo3;
+    }
+    if (!list) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving a box whose text is one of its entries would pick that
+        // entry and run a look-up nobody asked for.
+        const QSignalBlocker quiet(list);
+        return watched->event(event);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (list == Combo2) {
+            Q_EMIT sampleKeyPressed(key);
+        } else {
+            Q_EMIT styleKeyPressed(key);
+        }
+        // The box would take Enter on an entry's text as a pick of it and
+        // run the look-up a second time.
+        if (orders::isEnterKey(key)) {
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace windows
