@@ -65,11 +65,16 @@ ScriptedMessageBoxes::~ScriptedMessageBoxes()
     core::MessageBoxService::clearAnswerer();
 }
 
-void ScriptedMessageBoxes::acceptNext(int count)
+void ScriptedMessageBoxes::answerNext(MsgAnswer answer, int count)
 {
     for (int i = 0; i < count; ++i) {
-        m_answers.append(FirstButton);
+        m_answers.append(answer);
     }
+}
+
+void ScriptedMessageBoxes::acceptNext(int count)
+{
+    answerNext(FirstButton, count);
 }
 
 QStringList ScriptedMessageBoxes::texts() const

@@ -16,7 +16,8 @@ public:
     ScriptedMessageBoxes(const ScriptedMessageBoxes&) = delete;
     ScriptedMessageBoxes& operator=(const ScriptedMessageBoxes&) = delete;
 
-    void answerNext(core::MsgAnswer answer) { m_answers.append(answer); }
+    // Expects `count` more boxes, each answered with `answer`.
+    void answerNext(core::MsgAnswer answer, int count = 1);
     // Expects `count` more boxes that are answered with OK (or Yes, or
     // Retry: the first button).
     void acceptNext(int count = 1);
