@@ -10,7 +10,8 @@
 
 // A main window as the start-up makes it, on a fresh encrypted order
 // database, shown on the offscreen platform, with the given tag formats and
-// its message boxes answered and recorded.
+// its message boxes answered as scripted and recorded (an answer left unused
+// at the end fails the test).
 class MainWindowHarness
 {
 public:

@@ -1,8 +1,9 @@
 #pragma once
 
 // A main window on a fresh encrypted order database, for the look-up and
-// save tests: its message boxes are recorded and answered as scripted, and a
-// connection of the test's own reads and writes the rows directly.
+// save tests: its message boxes are recorded and answered as scripted (an
+// answer left unused at the end fails the test), and a connection of the
+// test's own reads and writes the rows directly.
 
 #include "core/ProgramState.h"
 #include "orders/QuantityGrid.h"
@@ -47,6 +48,9 @@ public:
     {
         m_window.reset();
         core::init::resetState();
+        // A scripted answer left over is a box that was expected and never came.
+        if (!QTest::currentTestFailed())
+            QCOMPARE(m_boxes.pending(), 0);
     }
 
     static QStringList defaultFormats()
