@@ -151,6 +151,7 @@ private Q_SLOTS:
         QVERIFY(printers::prn1::LoadPrinterDevMode(QStringLiteral("ps1"), st.DevModePrinter,
                                                    st.DevModeBuf));
         QCOMPARE(st.DevModeBuf.dmPaperSize, std::int16_t(1));
+        boxes.acceptNext(); // the printer is not there
         QVERIFY(!printers::prn1::LoadPrinterDevMode(QStringLiteral("gone"), st.DevModePrinter,
                                                     st.DevModeBuf));
         QCOMPARE(boxes.shown().size(), 1);

@@ -23,6 +23,7 @@ private Q_SLOTS:
         QVERIFY(printers::currentPrinter().selectByName(QStringLiteral("cap1")));
 
         ScriptedMessageBoxes boxes;
+        boxes.acceptNext(); // "Check Printer"
         printers::prn1::PrintTestPages();
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Check Printer cap1")});
         const QByteArray job = cupsd.takeCapture(20000);
