@@ -34,13 +34,15 @@ public:
 
 public Q_SLOTS:
     void reloadRecord();
+    // The Save command (Ctrl+S): a format with a fault is saved only when
+    // the user agrees; a failed save is reported.
+    void onSave();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private Q_SLOTS:
     void onTextChanged();
-    void onSave();
 
 private:
     void buildMenus();

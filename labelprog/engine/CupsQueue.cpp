@@ -1,8 +1,12 @@
 #include "engine/CupsQueue.h"
 
+#include "printers/CupsPdfJob.h"
+
 #include <QFile>
 
 #include <cups/cups.h>
+
+#include <memory>
 
 namespace labelprog {
 
@@ -15,7 +19,9 @@ bool CupsQueue::submitToDefault(const QString& file, const QString& title, Job* 
         return false;
     };
     // The default destination with the user's and the server's defaults merged.
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
+        [](cups_dest_t* d) { cupsFreeDests(1, d); });
     if (!dest) {
         const QString why = QString::fromUtf8(cupsLastErrorString());
         return fail(why.isEmpty() || cupsLastError() == IPP_STATUS_OK
@@ -23,23 +29,17 @@ bool CupsQueue::submitToDefault(const QString& file, const QString& title, Job* 
                         : QStringLiteral("There is no default printer (%1).").arg(why));
     }
     const QString printer = QString::fromUtf8(dest->name);
-    // The destination's options go with the job, as lp sends them; an
-    // instance's saved copy count arrives this way.
-    int numOptions = 0;
-    cups_option_t* options = nullptr;
-    for (int i = 0; i < dest->num_options; ++i) {
-        numOptions =
-            cupsAddOption(dest->options[i].name, dest->options[i].value, numOptions, &options);
+    QFile pdf(file);
+    const QByteArray bytes = pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+    if (pdf.error() != QFileDevice::NoError) {
+        return fail(
+            QStringLiteral("The tag's PDF %1 cannot be read (%2).").arg(file, pdf.errorString()));
     }
-    const QByteArray path = QFile::encodeName(file);
-    const QByteArray jobTitle = title.toUtf8();
-    const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, path.constData(),
-                                  jobTitle.constData(), numOptions, options);
-    cupsFreeOptions(numOptions, options);
-    cupsFreeDests(1, dest);
+    // An instance's saved copy count goes with the job among its options.
+    QString why;
+    const int id = printers::cups::submitPdf(*dest, bytes, title, &why);
     if (id <= 0) {
-        return fail(QStringLiteral("The printer %1 refused the tag: %2")
-                        .arg(printer, QString::fromUtf8(cupsLastErrorString())));
+        return fail(QStringLiteral("The printer %1 refused the tag: %2").arg(printer, why));
     }
     if (job) {
         job->printer = printer;

@@ -3,6 +3,9 @@
 #include "printers/CupsStatusWords.h"
 #include "printers/PaperNumbers.h"
 
+#include <QPageLayout>
+#include <QSizeF>
+
 #include <cups/pwg.h>
 
 namespace printers::cups {
@@ -94,6 +97,7 @@ QList<Media> mediaOf(Dest& dest)
         const pwg_media_t* nominal = pwgMediaForPWG(size.media);
         m.paper.width = tenths(nominal ? nominal->width : size.width);
         m.paper.height = tenths(nominal ? nominal->length : size.length);
+        m.margins = QMarginsF(size.left, size.top, size.right, size.bottom) / 100.0;
         list.append(m);
     }
     return list;
@@ -132,12 +136,51 @@ const Media* findMedia(const QList<Media>& list, std::int16_t number)
     return nullptr;
 }
 
+const Media* defaultMedia(Dest& dest, const QList<Media>& media)
+{
+    QByteArray keyword = dest.option("media");
+    if (keyword.isEmpty() && dest.info()) {
+        cups_size_t size{};
+        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), dest.info(),
+                                    CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            keyword = size.media;
+    }
+    // The option may name the tray and the media type after the size
+    // ("A4,Upper"), as lp -o media= takes it.
+    const Media* m = findMedia(media, keyword);
+    for (const QByteArray& part : keyword.split(',')) {
+        if (!m)
+            m = findMedia(media, part.trimmed());
+    }
+    return m;
+}
+
 void setPaper(DevMode& dm, const Media& m)
 {
     dm.dmPaperSize = m.paper.number;
     dm.dmPaperWidth = static_cast<std::int16_t>(m.paper.width);
     dm.dmPaperLength = static_cast<std::int16_t>(m.paper.height);
     dm.setFormName(m.paper.name);
+}
+
+QPageLayout defaultPageLayout(Dest& dest)
+{
+    constexpr qreal leastMargin = 10; // points
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(leastMargin, leastMargin, leastMargin, leastMargin),
+                       QPageLayout::Point);
+    const QList<Media> media = mediaOf(dest);
+    const Media* m = defaultMedia(dest, media);
+    if (!m || m->paper.width <= 0 || m->paper.height <= 0)
+        return layout;
+    const qreal pointsPerMm = 72 / 25.4;
+    const QMarginsF margins = m->margins * pointsPerMm;
+    layout.setPageSize(
+        QPageSize(QSizeF(m->paper.width, m->paper.height) / 10.0, QPageSize::Millimeter));
+    layout.setMargins(
+        QMarginsF(std::max(leastMargin, margins.left()), std::max(leastMargin, margins.top()),
+                  std::max(leastMargin, margins.right()), std::max(leastMargin, margins.bottom())));
+    return layout;
 }
 
 DevMode settingsOf(Dest& dest, const QString& name)
@@ -155,21 +198,7 @@ DevMode settingsOf(Dest& dest, const QString& name)
     dm.dmDuplex = sides == "two-sided-long-edge" ? 2 : sides == "two-sided-short-edge" ? 3 : 1;
 
     const QList<Media> media = mediaOf(dest);
-    QByteArray keyword = dest.option("media");
-    if (keyword.isEmpty() && dest.info()) {
-        cups_size_t size{};
-        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), dest.info(),
-                                    CUPS_MEDIA_FLAGS_DEFAULT, &size))
-            keyword = size.media;
-    }
-    // The option may name the tray and the media type after the size
-    // ("A4,Upper"), as lp -o media= takes it.
-    const Media* m = findMedia(media, keyword);
-    for (const QByteArray& part : keyword.split(',')) {
-        if (!m)
-            m = findMedia(media, part.trimmed());
-    }
-    if (m)
+    if (const Media* m = defaultMedia(dest, media))
         setPaper(dm, *m);
     return dm;
 }

@@ -1,16 +1,14 @@
 #include "printers/CupsSpooler.h"
 
 #include "printers/CupsDestination.h"
+#include "printers/CupsPdfJob.h"
 #include "printers/CupsStatusWords.h"
+#include "printers/TextPagesPdf.h"
 #include "printers/UserForms.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
-#include <QSaveFile>
+#include <QPageLayout>
 #include <QStandardPaths>
 
 #include <cups/cups.h>
@@ -18,7 +16,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-using namespace printers;
+namespace printers {
 
 using namespace printers::cups;
 
@@ -399,24 +397,18 @@ void CupsSpooler::broadcastSettingChange(const QString& /*section*/)
 
 bool CupsSpooler::printTextPages(const QString& printer, const QList<QStringList>& pages)
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || pages.isEmpty())
+    Dest dest(printer);
+    if (!dest)
         return false;
-    QPrinter device(QPrinter::HighResolution);
-    device.setPrinterName(printer);
-    if (!device.isValid() || device.printerName() != printer)
+    const QByteArray pdf = textPagesPdf(pages, defaultPageLayout(dest));
+    if (pdf.isEmpty())
         return false;
-    QPainter painter;
-    if (!painter.begin(&device))
+    QString why;
+    if (submitPdf(*dest.get(), pdf, QStringLiteral("Test pages"), &why) <= 0) {
+        qWarning("The test pages did not reach %s: %s", qPrintable(printer), qPrintable(why));
         return false;
-    const int lineHeight = painter.fontMetrics().height();
-    for (qsizetype p = 0; p < pages.size(); ++p) {
-        if (p > 0 && !device.newPage())
-            return false;
-        int y = lineHeight;
-        for (const QString& line : pages[p]) {
-            painter.drawText(0, y, line);
-            y += lineHeight;
-        }
     }
-    return painter.end();
+    return true;
 }
+
+} // namespace printers

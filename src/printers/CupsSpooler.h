@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+namespace printers {
+
 // The spooler on CUPS. Printers are the destinations; a printer's defaults
 // are the user's options for that destination (lpoptions), so every later
 // job of this user on it starts from them. The default printer is the
@@ -13,7 +15,7 @@
 // A printer opens with full access when it exists and this user's option
 // file can be written (the defaults are stored there); with use access when
 // it exists.
-class CupsSpooler : public printers::Spooler
+class CupsSpooler : public Spooler
 {
 public:
     // formsFile: where the user's own forms are kept; empty for the usual
@@ -26,26 +28,26 @@ public:
     QStringList printerNames() override;
     QString portName(const QString& printer) override;
 
-    Handle openPrinter(const QString& name, printers::PrinterAccess access) override;
+    Handle openPrinter(const QString& name, PrinterAccess access) override;
     bool closePrinter(Handle h) override;
 
     std::uint32_t printerRecordSize(Handle h) override;
-    bool getPrinter(Handle h, printers::PrinterInfo2* info) override;
-    bool setPrinter(Handle h, const printers::PrinterInfo2& info) override;
+    bool getPrinter(Handle h, PrinterInfo2* info) override;
+    bool setPrinter(Handle h, const PrinterInfo2& info) override;
 
     std::int32_t documentPropertiesSize(Handle h, const QString& printer) override;
-    bool documentProperties(Handle h, const QString& printer, printers::DevMode* out,
-                            const printers::DevMode* in, QWidget* parent) override;
+    bool documentProperties(Handle h, const QString& printer, DevMode* out, const DevMode* in,
+                            QWidget* parent) override;
 
     std::uint32_t jobRecordsSize(Handle h) override;
-    bool enumJobs(Handle h, QList<printers::JobInfo2>* jobs) override;
+    bool enumJobs(Handle h, QList<JobInfo2>* jobs) override;
 
-    bool enumForms(Handle h, QList<printers::FormInfo1>* forms) override;
-    bool addForm(Handle h, const printers::FormInfo1& form) override;
+    bool enumForms(Handle h, QList<FormInfo1>* forms) override;
+    bool addForm(Handle h, const FormInfo1& form) override;
     bool deleteForm(Handle h, const QByteArray& name) override;
 
-    QList<printers::PaperInfo> papers(const QString& printer, const QString& port,
-                                      const printers::DevMode* settings) override;
+    QList<PaperInfo> papers(const QString& printer, const QString& port,
+                            const DevMode* settings) override;
 
     QByteArray profileString(const QString& section, const QString& key) override;
     QList<QByteArray> profileKeys(const QString& section) override;
@@ -63,14 +65,16 @@ private:
     struct Open
     {
         QString name;
-        printers::PrinterAccess access = printers::PrinterAccess::None;
+        PrinterAccess access = PrinterAccess::None;
     };
     const Open* handleInfo(Handle h);
     bool fail(std::int32_t code);
-    printers::DevMode currentSettings(const QString& printer);
+    DevMode currentSettings(const QString& printer);
 
     std::int32_t m_error = 0;
     QHash<Handle, Open> m_open;
     Handle m_nextHandle = 1;
     QString m_formsFile;
 };
+
+} // namespace printers

@@ -31,15 +31,17 @@ public:
     const QLabel* title() const { return Label1; }
     const QTimer* timer() const { return &m_Timer; }
 
+public Q_SLOTS:
+    // The timer's handler: closes the splash. Public so that tests call it
+    // in place of the 10000 ms wait.
+    void m_Timer_Timer();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private Q_SLOTS:
-    void m_Timer_Timer();
 
 private:
     void Picture1_Resize();

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     QStringList m_events;
+    QStringList m_mainLoadBoxes;
     QByteArray m_iniAtSplash;
 };
 
@@ -73,6 +74,7 @@ void TestStartup::init()
         fixture::writeFile(file(QStringLiteral("dbpassword")), kPassword.toUtf8() + '\n', 0600));
     m_boxes = std::make_unique<ScriptedMessageBoxes>();
     m_events.clear();
+    m_mainLoadBoxes.clear();
     m_iniAtSplash.clear();
     core::init::resetState();
     app::init::setStartupHooks({
@@ -86,9 +88,11 @@ void TestStartup::init()
             m_events << m_boxes->texts();
             m_boxes->clear();
             m_events << QStringLiteral("main");
+            // This folder has no database: the main window's load says so
+            // once. That box is the window's, not the start-up's.
+            m_boxes->acceptNext();
             auto* form = new windows::frmMain;
-            // What the main window's own load says (this folder has no
-            // database) is not the start-up's.
+            m_mainLoadBoxes << m_boxes->texts();
             m_boxes->clear();
             return form;
         },
@@ -103,8 +107,18 @@ void TestStartup::cleanup()
     app::init::releaseInstanceLock();
     app::init::resetStartupHooks();
     core::init::resetState();
+    // A scripted answer left over is a box that was expected and never came.
+    const int unanswered = m_boxes ? m_boxes->pending() : 0;
     m_boxes.reset();
     core::setProgramFolder(QString());
+
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(unanswered, 0);
+    for (const QString& text : std::as_const(m_mainLoadBoxes)) {
+        QVERIFY2(text.startsWith(QStringLiteral("找不到订单数据库")), qPrintable(text));
+    }
 }
 
 bool TestStartup::runMain()
@@ -180,6 +194,7 @@ void TestStartup::secondInstanceTouchesNothing()
              core::InstanceLock::Result::Acquired);
     const QStringList filesBefore = QDir(m_dir->path()).entryList(QDir::AllEntries);
 
+    m_boxes->acceptNext();
     QVERIFY(!runMain());
     QCOMPARE(m_events, QStringList{QStringLiteral("tolvane 已运行!")});
     QCOMPARE(m_boxes->shown().first().title, QStringLiteral("tolvane"));
@@ -244,6 +259,7 @@ void TestStartup::revisionWrittenBeforeLabelProgramTest()
         QStringLiteral("; kept\r\n[系统]\r\n版本=7\r\n[打印程序]\r\npath=%1\r\n").arg(elsewhere));
     QVERIFY(fixture::writeFile(file(QStringLiteral("bresk.ini")), before));
 
+    m_boxes->acceptNext();
     QVERIFY(!runMain());
     const QString message = elsewhere + QStringLiteral("路径不存在！请确认...");
     QCOMPARE(m_events, (QStringList{"splash", message}));
@@ -257,6 +273,7 @@ void TestStartup::revisionWrittenBeforeLabelProgramTest()
 
 void TestStartup::missingSettingsFile()
 {
+    m_boxes->acceptNext();
     QVERIFY(!runMain());
     QCOMPARE(m_events, (QStringList{"splash", "路径不存在！请确认..."}));
     QCOMPARE(fixture::readFile(file(QStringLiteral("bresk.ini"))),
@@ -269,7 +286,9 @@ void TestStartup::undecodableSettingsFile()
 {
     const QByteArray garbage("\x81\xff\r\n[\xfe\x81]\r\n\x80=\x81\r\n\xff\xff\xff", 18);
     QVERIFY(fixture::writeFile(file(QStringLiteral("bresk.ini")), garbage));
+    m_boxes->acceptNext();
     QVERIFY(!runMain()); // no label program path in it
+    QCOMPARE(m_events, (QStringList{"splash", "路径不存在！请确认..."}));
     QCOMPARE(core::init::state().TagFormatCount, std::int16_t(0));
     QVERIFY(fixture::readFile(file(QStringLiteral("bresk.ini"))).startsWith(garbage));
 }
@@ -279,6 +298,7 @@ void TestStartup::unwritableSettingsFile()
     // A folder in the settings file's place can be neither read nor written.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("bresk.ini")));
     QVERIFY(fixture::writeFile(file(QStringLiteral("labelprog/LMW.EXE")), "", 0755));
+    m_boxes->acceptNext();
     QVERIFY(!runMain()); // goes on, then finds no label program path
     QCOMPARE(m_events, (QStringList{"splash", "路径不存在！请确认..."}));
     QCOMPARE(core::init::state().TagFormatCount, std::int16_t(0));
@@ -309,6 +329,7 @@ void TestStartup::passwordProblemsEndTheStart()
     QVERIFY(
         fixture::writeFile(file(QStringLiteral("bresk.ini")), settings(QStringLiteral("0=0\r\n"))));
 
+    m_boxes->acceptNext();
     QVERIFY(!runMain());
     QCOMPARE(m_boxes->shown().size(), 1);
     const QString message = m_boxes->shown().first().text;

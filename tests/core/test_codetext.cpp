@@ -257,10 +257,18 @@ void TestCodeText::waitForEndsOnFlagOrTime()
     QVERIFY(clock.elapsed() < 30000);
 
     waitFor(60000, &busy, true); // already turned: returns at once
-    clock.restart();
-    waitFor(20);
-    QVERIFY(clock.elapsed() >= 20);
-    waitFor(-5);
+
+    // The time limit ends the wait even though the flag never turns: a limit
+    // already passed returns at once. A wait that went on anyway would end
+    // only through the guard, which turns the flag.
+    bool stays = true;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&stays] { stays = false; });
+    guard.start(30000);
+    waitFor(0, &stays, true);
+    waitFor(-5, &stays, true);
+    QVERIFY(stays);
 }
 
 QTEST_MAIN(TestCodeText)

@@ -88,7 +88,7 @@ void TestDesigner::faultShownWhilePreviewKeepsLastDrawing()
     const QByteArray before = fileBytes(fixture.formatPath(2));
     ScriptedMessageBoxes boxes;
     boxes.answerNext(MsgAnswer::No);
-    QVERIFY(QMetaObject::invokeMethod(&window, "onSave"));
+    window.onSave();
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(fileBytes(fixture.formatPath(2)), before);
 }

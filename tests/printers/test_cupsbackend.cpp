@@ -1,3 +1,4 @@
+#include "printers/CupsDestination.h"
 #include "printers/CupsSpooler.h"
 #include "printers/CurrentPrinter.h"
 #include "printers/DefaultPrinter.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
 #include <QTest>
 
 #include <cups/cups.h>
@@ -45,8 +47,8 @@ private Q_SLOTS:
         QVERIFY2(m_cupsd.addRawQueue(QStringLiteral("raw1"), &why), qPrintable(why));
         QVERIFY2(m_cupsd.addDriverQueue(QStringLiteral("ps1"), &why), qPrintable(why));
         QVERIFY2(m_cupsd.setUserDefault(QStringLiteral("ps1"), &why), qPrintable(why));
-        printers::setSpooler(
-            std::make_unique<CupsSpooler>(m_cupsd.homePath() + QStringLiteral("/forms.txt")));
+        printers::setSpooler(std::make_unique<printers::CupsSpooler>(m_cupsd.homePath() +
+                                                                     QStringLiteral("/forms.txt")));
     }
     void cleanupTestCase() { printers::setSpooler(nullptr); }
     void init() { printers::prn1::resetState(); }
@@ -151,9 +153,51 @@ private Q_SLOTS:
         QVERIFY(printers::prn1::LoadPrinterDevMode(QStringLiteral("ps1"), st.DevModePrinter,
                                                    st.DevModeBuf));
         QCOMPARE(st.DevModeBuf.dmPaperSize, std::int16_t(1));
+        boxes.acceptNext(); // the printer is not there
         QVERIFY(!printers::prn1::LoadPrinterDevMode(QStringLiteral("gone"), st.DevModePrinter,
                                                     st.DevModeBuf));
         QCOMPARE(boxes.shown().size(), 1);
+    }
+
+    // Test pages are drawn on the printer's default paper, inside what the
+    // printer can print and never nearer the edge than 10 points.
+    void testPageLayoutFollowsTheDefaultPaper_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("media");     // empty: the printer's own default
+        QTest::addColumn<int>("paper");         // QPageSize::PageSizeId
+        QTest::addColumn<QMarginsF>("margins"); // points
+        // The generic driver cannot print 4.23 mm from any edge.
+        const QMarginsF driverMargins = QMarginsF(4.23, 4.23, 4.23, 4.23) * (72 / 25.4);
+        QTest::newRow("driver, A4")
+            << QStringLiteral("ps1") << QStringLiteral("A4") << int(QPageSize::A4) << driverMargins;
+        QTest::newRow("driver, Letter") << QStringLiteral("ps1") << QStringLiteral("Letter")
+                                        << int(QPageSize::Letter) << driverMargins;
+        QTest::newRow("raw queue lists no paper")
+            << QStringLiteral("raw1") << QString() << int(QPageSize::A4)
+            << QMarginsF(10, 10, 10, 10);
+    }
+    void testPageLayoutFollowsTheDefaultPaper()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, media);
+        QFETCH(int, paper);
+        QFETCH(QMarginsF, margins);
+        if (!media.isEmpty()) {
+            QString why;
+            QVERIFY2(m_cupsd.run(QStringLiteral("lpoptions"),
+                                 {QStringLiteral("-p"), printer, QStringLiteral("-o"),
+                                  QStringLiteral("media=") + media},
+                                 nullptr, &why),
+                     qPrintable(why));
+        }
+        printers::cups::Dest dest(printer);
+        QVERIFY(dest);
+        const QPageLayout layout = printers::cups::defaultPageLayout(dest);
+        QCOMPARE(layout.pageSize().id(), QPageSize::PageSizeId(paper));
+        QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+        QCOMPARE(layout.units(), QPageLayout::Point);
+        QCOMPARE(layout.margins(), margins);
     }
 
     void userFormsComeAndGoTheDriversStay()

@@ -42,8 +42,8 @@ private Q_SLOTS:
                  qPrintable(why));
         if (!m_cupsd.addDriverQueue(m_chineseName, &why))
             m_chineseName.clear(); // this CUPS refuses such names; nothing to check then
-        printers::setSpooler(
-            std::make_unique<CupsSpooler>(m_cupsd.homePath() + QStringLiteral("/forms.txt")));
+        printers::setSpooler(std::make_unique<printers::CupsSpooler>(m_cupsd.homePath() +
+                                                                     QStringLiteral("/forms.txt")));
     }
     void cleanupTestCase() { printers::setSpooler(nullptr); }
     void init() { printers::prn1::resetState(); }

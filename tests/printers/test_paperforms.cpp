@@ -142,6 +142,7 @@ private Q_SLOTS:
         FakeSpooler& fake = fakeWithPrinter();
         fake.addFormError = error;
         ScriptedMessageBoxes boxes;
+        boxes.acceptNext(); // the refusal, one box in every row
         printers::PrinterHandle h(fake, QStringLiteral("Tags"), printers::PrinterAccess::Use);
         QCOMPARE(printers::prn1::AddCustomForm(h.get(), {1000, 2000}, QStringLiteral("Mine")),
                  QStringLiteral("none"));
@@ -175,6 +176,7 @@ private Q_SLOTS:
     {
         FakeSpooler& fake = fakeWithPrinter();
         ScriptedMessageBoxes boxes;
+        boxes.acceptNext(); // "Check Printer"
         printers::prn1::PrintTestPages();
         QCOMPARE(fake.printedPages.size(), 2);
         QCOMPARE(fake.printedPages[1].first(),

@@ -274,6 +274,7 @@ private Q_SLOTS:
         ScriptedMessageBoxes boxes;
         printers::prn1::Prn1State& st = printers::prn1::state();
         st.PrinterOK = true;
+        boxes.acceptNext(); // the printer is not there
         QVERIFY(!printers::prn1::LoadPrinterDevMode(QStringLiteral("Gone"), st.DevModePrinter,
                                                     st.DevModeBuf));
         QVERIFY(!st.PrinterOK);
@@ -292,6 +293,7 @@ private Q_SLOTS:
         fake = &fakeWithPrinter(&p);
         ScriptedMessageBoxes boxes;
         p->documentPropertiesFails = true;
+        boxes.acceptNext(); // the driver's error
         printers::prn1::Prn1State& st = printers::prn1::state();
         QVERIFY(!printers::prn1::LoadPrinterDevMode(QStringLiteral("Tags"), st.DevModePrinter,
                                                     st.DevModeBuf));

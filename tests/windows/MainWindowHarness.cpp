@@ -27,6 +27,10 @@ MainWindowHarness::~MainWindowHarness()
 {
     m_window.reset();
     core::init::resetState();
+    // A scripted answer left over is a box that was expected and never came.
+    if (!QTest::currentTestFailed()) {
+        QCOMPARE(m_boxes.pending(), 0);
+    }
 }
 
 windows::frmMain& MainWindowHarness::open(const QString& connStr)

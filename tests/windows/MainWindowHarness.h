@@ -12,8 +12,9 @@
 
 // A main window as the start-up makes it, on a fresh encrypted order
 // database, shown on the offscreen platform, with the given tag formats and
-// its message boxes answered as scripted and recorded. A connection of the
-// test's own reads and writes the rows directly.
+// its message boxes answered as scripted and recorded (an answer left unused
+// at the end fails the test). A connection of the test's own reads and
+// writes the rows directly.
 class MainWindowHarness
 {
 public:

@@ -63,6 +63,7 @@ void TestGridWindow::growsToSixColumnsAndSevenRows()
         clickButton(w.XPButton3);
     }
     QVERIFY(h.takeMessages().isEmpty());
+    h.boxes().acceptNext(); // a seventh size column is refused
     clickButton(w.XPButton3);
     QCOMPARE(h.boxes().shown().size(), 1);
     QCOMPARE(h.boxes().shown().first().text, QStringLiteral("超过许可范围"));
@@ -75,6 +76,7 @@ void TestGridWindow::growsToSixColumnsAndSevenRows()
         clickButton(w.XPButton4);
     }
     QVERIFY(h.takeMessages().isEmpty());
+    h.boxes().acceptNext(); // and an eighth colour row
     clickButton(w.XPButton4);
     QCOMPARE(h.takeMessages(), QStringList{QStringLiteral("超过许可范围")});
     QCOMPARE(core::init::state().ColorMax, 6);

@@ -98,6 +98,7 @@ void TestLookupWindow::messages()
     if (queryMode)
         w.queryMode();
     t.setGrid({"S"}, {"Old"}, {{"3"}});
+    t.boxes().acceptNext();
     if (byStyle) {
         w.Text2->setText(typed);
         w.Text2_KeyDown(Qt::Key_Return);
@@ -120,6 +121,7 @@ void TestLookupWindow::formatDifferingInCaseIsRefused()
     t.addColor("ST9", "Red", {"S"});
     windows::frmMain& w = t.window();
     w.Text1->setText("A1");
+    t.boxes().acceptNext();
     w.Text1_KeyDown(Qt::Key_Return);
 
     QCOMPARE(t.takeMessages(), QStringList{"upc吊牌-此吊牌格式不存在！请确认。"});
@@ -316,11 +318,16 @@ void TestLookupWindow::typeAhead()
         QCOMPARE(w.ID->text(), QStringLiteral("0"));
 
         // Enter looks up what was typed, not the entry found.
+        t.boxes().acceptNext();
         QTest::keyClick(samples->view(), Qt::Key_Return);
         QVERIFY(!samples->view()->isVisible());
         QCOMPARE(t.takeMessages(), QStringList{"Sample No:" + typed + "00不存在！请重新输入..."});
 
-        // An entry chosen with the arrow keys is picked, and the list stays shut.
+        // An entry chosen with the arrow keys is picked, and the list stays
+        // shut. The list holds stored orders: the one picked is in the
+        // database from here on (the typed text above was sought before).
+        t.addMain("A100", "ST9", "成人吊牌");
+        t.addColor("ST9", "Red", {"S"});
         samples->show();
         samples->setEditText(QString());
         samples->lineEdit()->setFocus();
@@ -368,6 +375,7 @@ void TestLookupWindow::enterInAListLooksUpOnce()
     box->setEditText(typed);
     box->setFocus();
     QVERIFY(QApplication::focusWidget());
+    t.boxes().acceptNext(int(messages.size()));
     if (enter)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     else

@@ -112,6 +112,7 @@ void TestMainWindow::openFailureIsToldOnceAndTheLoadGoesOn()
     MainWindowHarness h(standardFormats());
     QString broken = core::init::state().ConnStr;
     broken.replace(QStringLiteral("Password="), QStringLiteral("Password=wrong"));
+    h.boxes().acceptNext();
     windows::frmMain& w = h.open(broken);
 
     const QStringList messages = h.takeMessages();
@@ -262,8 +263,10 @@ void TestMainWindow::queryModeWhenMainCannotBeRead()
     MainWindowHarness h(standardFormats());
     QString broken = core::init::state().ConnStr;
     broken.replace(QStringLiteral("Password="), QStringLiteral("Password=wrong"));
+    h.boxes().acceptNext();
     windows::frmMain& w = h.open(broken);
     h.takeMessages();
+    h.boxes().acceptNext();
     w.queryMode();
     const auto shown = h.boxes().shown();
     QCOMPARE(shown.size(), 1);

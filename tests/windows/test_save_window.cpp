@@ -74,6 +74,7 @@ void TestSaveWindow::newOrderWritesEveryRow()
 
     // Saved again as loaded: one question for the order, one per pair, the
     // formatted price kept.
+    t.boxes().answerNext(MsgAnswer::Yes, 7);
     t.window().saveOrder();
     const QStringList asked = t.takeMessages();
     QCOMPARE(asked.size(), 7);
@@ -118,28 +119,29 @@ void TestSaveWindow::gridChanges_data()
     QTest::addColumn<QList<QStringList>>("cells");
     QTest::addColumn<QStringList>("colorRows");
     QTest::addColumn<QStringList>("sizeRows");
+    QTest::addColumn<int>("questions"); // the order's, then one per stored pair met
 
     // Stored before each row: style ST9 with Red and Blue, sizes S and M.
     QTest::newRow("blank colour row between filled ones")
         << QStringList{"S", "M"} << QStringList{"Red", "", "Navy"}
         << QList<QStringList>{{"1", "2"}, {"8", "9"}, {"5", "6"}}
         << QStringList{"ST9|Red", "ST9|Navy"}
-        << QStringList{"ST9|Red|S|1", "ST9|Red|M|2", "ST9|Navy|S|5", "ST9|Navy|M|6"};
+        << QStringList{"ST9|Red|S|1", "ST9|Red|M|2", "ST9|Navy|S|5", "ST9|Navy|M|6"} << 3;
     QTest::newRow("renamed colour replaces the old with its quantities")
         << QStringList{"S", "M"} << QStringList{"Red", "Green"}
         << QList<QStringList>{{"1", "2"}, {"3", "4"}} << QStringList{"ST9|Red", "ST9|Green"}
-        << QStringList{"ST9|Red|S|1", "ST9|Red|M|2", "ST9|Green|S|3", "ST9|Green|M|4"};
+        << QStringList{"ST9|Red|S|1", "ST9|Red|M|2", "ST9|Green|S|3", "ST9|Green|M|4"} << 3;
     QTest::newRow("same colour twice: the second row wins, removed colour stays")
         << QStringList{"S", "M"} << QStringList{"Red", "Red"}
         << QList<QStringList>{{"1", "2"}, {"5", "6"}} << QStringList{"ST9|Red", "ST9|Blue"}
-        << QStringList{"ST9|Red|S|5", "ST9|Red|M|6", "ST9|Blue|S|3", "ST9|Blue|M|4"};
+        << QStringList{"ST9|Red|S|5", "ST9|Red|M|6", "ST9|Blue|S|3", "ST9|Blue|M|4"} << 5;
     QTest::newRow("all headers blank delete the quantities, colours stay")
         << QStringList{"", " "} << QStringList{"Red", "Blue"}
         << QList<QStringList>{{"1", "2"}, {"3", "4"}} << QStringList{"ST9|Red", "ST9|Blue"}
-        << QStringList{};
+        << QStringList{} << 1;
     QTest::newRow("removed size goes in every colour")
         << QStringList{"M"} << QStringList{"Red", "Blue"} << QList<QStringList>{{"9"}, {"8"}}
-        << QStringList{"ST9|Red", "ST9|Blue"} << QStringList{"ST9|Red|M|9", "ST9|Blue|M|8"};
+        << QStringList{"ST9|Red", "ST9|Blue"} << QStringList{"ST9|Red|M|9", "ST9|Blue|M|8"} << 3;
 }
 
 void TestSaveWindow::gridChanges()
@@ -149,6 +151,7 @@ void TestSaveWindow::gridChanges()
     QFETCH(QList<QStringList>, cells);
     QFETCH(QStringList, colorRows);
     QFETCH(QStringList, sizeRows);
+    QFETCH(int, questions);
 
     MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
@@ -157,7 +160,8 @@ void TestSaveWindow::gridChanges()
     t.setRecord("A1", "ST9", "成人吊牌");
     t.setGrid(sizes, colors, cells);
 
-    t.window().saveOrder(); // every question answered Yes
+    t.boxes().answerNext(MsgAnswer::Yes, questions);
+    t.window().saveOrder();
 
     QCOMPARE(t.rows("Color"), colorRows);
     QCOMPARE(t.rows("StySize"), sizeRows);
@@ -172,6 +176,8 @@ void TestSaveWindow::allColoursBlankDeletesStyle()
     t.setRecord("A1", "ST9", "成人吊牌");
     t.setGrid({"S"}, {"  "}, {{"4"}});
 
+    t.boxes().answerNext(MsgAnswer::Yes); // the order exists
+    t.boxes().acceptNext();               // the reload finds no colour
     t.window().saveOrder();
 
     QCOMPARE(t.rows("Color"), QStringList());
@@ -220,6 +226,7 @@ void TestSaveWindow::requiredFields()
              true);
     QCOMPARE(t.takeMessages(), QStringList()); // the test shows nothing
 
+    t.boxes().acceptNext();
     w.saveOrder();
     QCOMPARE(t.boxes().shown().size(), 1);
     QCOMPARE(t.boxes().shown().first().text, message);
@@ -264,6 +271,7 @@ void TestSaveWindow::blanksAroundSampleUpdateTheOrder()
     t.setRecord("A1  ", " ST9", "成人吊牌", "77");
     t.setGrid({"S "}, {" Red"}, {{"6"}});
 
+    t.boxes().answerNext(MsgAnswer::Yes, 2);
     t.window().saveOrder();
 
     QCOMPARE(t.rows("Main"), QStringList{"A1|ST9|衬衫|77||成人吊牌|中国|0000"});
@@ -351,6 +359,7 @@ void TestSaveWindow::refusedWriteStopsTheSave()
     t.setRecord("A1", "ST9", "成人吊牌");
     t.setGrid({"S", "M"}, {"Red", "Blue"}, {{"1", "2"}, {"3", "4"}});
 
+    t.boxes().acceptNext();
     t.window().saveOrder();
 
     const QStringList shown = t.takeMessages();
@@ -378,6 +387,7 @@ void TestSaveWindow::refusedDeleteStopsTheDelete()
     t.window().Text1->setText("A1");
     t.window().Text2->setText("ST9");
 
+    t.boxes().acceptNext();
     t.window().XPButton19_Click();
 
     const QStringList shown = t.takeMessages();
@@ -394,10 +404,11 @@ void TestSaveWindow::databaseReopenedForSaveAndDelete_data()
 {
     QTest::addColumn<bool>("repaired");
     QTest::addColumn<bool>("save");
-    QTest::newRow("save, repaired") << true << true;
-    QTest::newRow("delete, repaired") << true << false;
-    QTest::newRow("save, still broken") << false << true;
-    QTest::newRow("delete, still broken") << false << false;
+    QTest::addColumn<int>("questions"); // answered Yes: the stored Red S is met again
+    QTest::newRow("save, repaired") << true << true << 1;
+    QTest::newRow("delete, repaired") << true << false << 0;
+    QTest::newRow("save, still broken") << false << true << 0;
+    QTest::newRow("delete, still broken") << false << false << 0;
 }
 
 // The window's connection failed at the load (here: closed); the save and
@@ -406,6 +417,7 @@ void TestSaveWindow::databaseReopenedForSaveAndDelete()
 {
     QFETCH(bool, repaired);
     QFETCH(bool, save);
+    QFETCH(int, questions);
     MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S"});
@@ -416,6 +428,9 @@ void TestSaveWindow::databaseReopenedForSaveAndDelete()
     t.setRecord("B2", "ST9", "成人吊牌");
     t.setGrid({"S"}, {"Red"}, {{"5"}});
 
+    t.boxes().answerNext(MsgAnswer::Yes, questions);
+    if (!repaired)
+        t.boxes().acceptNext(); // what stopped the save or the delete
     if (save)
         t.window().saveOrder();
     else

@@ -140,6 +140,7 @@ void TestSelectCell::refusalKeepsThePreviousSelection()
     fillGrid(w, QStringLiteral("C912XA3456"), Adult);
     QVERIFY(w.selectCell(1, 0));
     w.Text6[1]->clear();
+    h.boxes().acceptNext();
     QVERIFY(!w.selectCell(0, 1));
     QCOMPARE(h.takeMessages().last(), QStringLiteral("请输入Color NO"));
     const core::init::ProgramState& s = core::init::state();
@@ -157,14 +158,16 @@ void TestSelectCell::printButtonAfterAClick_data()
     QTest::addColumn<QString>("firstCell");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList refused{QStringLiteral("请输入STYLE NO")};
     QTest::newRow("refused in row 0, first cell empty") << ""
-                                                        << "" << 0 << false;
+                                                        << "" << 0 << false << refused;
     QTest::newRow("refused in row 0, first cell filled") << ""
-                                                         << "10" << 0 << true;
+                                                         << "10" << 0 << true << refused;
     QTest::newRow("refused in row 1") << ""
-                                      << "" << 1 << true;
+                                      << "" << 1 << true << refused;
     QTest::newRow("accepted in row 0") << "C912XA3456"
-                                       << "" << 0 << true;
+                                       << "" << 0 << true << QStringList();
 }
 
 void TestSelectCell::printButtonAfterAClick()
@@ -173,14 +176,17 @@ void TestSelectCell::printButtonAfterAClick()
     QFETCH(QString, firstCell);
     QFETCH(int, row);
     QFETCH(bool, enabled);
+    QFETCH(QStringList, messages);
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
     fillGrid(w, style, Adult);
     w.Text7[0]->setText(firstCell);
     w.barcode().setPrintQuantity(QStringLiteral("5"));
     w.printOptions().setConfirmEnabled(false);
+    h.boxes().acceptNext(int(messages.size()));
     QTest::mouseClick(w.quantityCell(row, 1), Qt::LeftButton);
     QCOMPARE(w.printOptions().confirmEnabled(), enabled);
+    QCOMPARE(h.takeMessages(), messages);
 }
 
 void TestSelectCell::optionsShowWhatTheyBuild()

@@ -23,11 +23,6 @@ const QByteArray kTwoFrameGif = QByteArray::fromHex(
     "47494638396102000200f00000ff000000000021f90400020000002c000000000200020000020284510021f904"
     "00020000002c0000000002000200800000ff00000002028451003b");
 
-void closeByTimer(windows::frmSplash& splash)
-{
-    QVERIFY(QMetaObject::invokeMethod(&splash, "m_Timer_Timer"));
-}
-
 } // namespace
 
 class TestSplash : public QObject
@@ -128,7 +123,7 @@ void TestSplash::clicks()
 void TestSplash::timerEndsTheModalShow()
 {
     windows::frmSplash splash;
-    QTimer::singleShot(0, &splash, [&splash] { closeByTimer(splash); });
+    QTimer::singleShot(0, &splash, &windows::frmSplash::m_Timer_Timer);
     QCOMPARE(splash.exec(), int(QDialog::Accepted));
     QVERIFY(!splash.isVisible());
 }
@@ -164,7 +159,7 @@ void TestSplash::missingAnimationLeavesBandEmpty()
     QVERIFY(!splash.isVisible());
 
     windows::frmSplash second;
-    QTimer::singleShot(0, &second, [&second] { closeByTimer(second); });
+    QTimer::singleShot(0, &second, &windows::frmSplash::m_Timer_Timer);
     QCOMPARE(second.exec(), int(QDialog::Accepted));
 }
 
