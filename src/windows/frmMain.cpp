@@ -11,6 +11,7 @@
 #include "windows/ModeMenu.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/SaveButtons.h"
 #include "windows/TextBox.h"
 
@@ -39,7 +40,7 @@ frmMain::frmMain(QWidget* parent)
     setFont(font);
     m_skin = new skin::SkinnedForm(this);
 
-    createGrid();
+    m_grid = std::make_unique<QuantityGridPanel>(this);
     createRecord();
     m_save = std::make_unique<SaveButtons>(this);
     m_lookup = std::make_unique<LookupLists>(this);
@@ -57,6 +58,13 @@ frmMain::frmMain(QWidget* parent)
     // The printer settings and size windows open here once they exist.
     connect(m_menu.get(), &ModeMenu::printerSetupChosen, m_menu.get(), &ModeMenu::hideMenu);
     connect(m_menu.get(), &ModeMenu::sizeUpkeepChosen, m_menu.get(), &ModeMenu::hideMenu);
+    connect(m_grid.get(), &QuantityGridPanel::addSizeClicked, this, &frmMain::addSizeColumn);
+    connect(m_grid.get(), &QuantityGridPanel::addColorClicked, this, &frmMain::addColorRow);
+    connect(m_grid.get(), &QuantityGridPanel::sizeChanged, this, &frmMain::sizePopup);
+    connect(m_grid.get(), &QuantityGridPanel::sizeFocused, this, &frmMain::sizePopup);
+    connect(m_grid.get(), &QuantityGridPanel::quantityKeyReleased, this,
+            [this] { m_grid->showTotal(testadd()); });
+    connect(m_grid.get(), &QuantityGridPanel::cellClicked, this, &frmMain::quantityCellClicked);
     connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Click);
     connectLookup();
     connect(m_save.get(), &SaveButtons::saveClicked, this, &frmMain::saveOrder);

@@ -41,6 +41,7 @@ class MeasureFlagsPanel;
 class ModeMenu;
 class PhrasePanels;
 class PrintOptions;
+class QuantityGridPanel;
 class SaveButtons;
 class TextBox;
 
@@ -77,9 +78,6 @@ public:
     void addSizeColumn();
     void addColorRow();
     int testadd() const;
-    // Cell (row, column) of the quantity rows Text7 (row 0) .. Text13 (row 6);
-    // null outside the grid.
-    TextBox* quantityCell(int row, int column) const;
 
     // --- measurement flags and pop-up (frmMain_flags.cpp) ---
     QString getShowsize();
@@ -135,17 +133,8 @@ public:
     TextBox* showsize = nullptr;        // SXT, the measurement flags (hidden)
     QLabel* Label16 = nullptr;          // version
 
-    // --- quantity grid ---
-    std::array<TextBox*, 6> Text5{}; // size header
-    std::array<TextBox*, 7> Text6{}; // colour column
-    std::array<TextBox*, 6> Text7{}, Text8{}, Text9{}, Text10{}, Text11{}, Text12{}, Text13{};
-    CommandButton* XPButton3 = nullptr; // + size
-    CommandButton* XPButton4 = nullptr; // + colour
-    QLabel* Label17 = nullptr;          // total
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-
     // The control groups.
+    QuantityGridPanel& grid() const { return *m_grid; }
     LookupLists& lookupLists() const { return *m_lookup; }
     MeasureFlagsPanel& flags() const { return *m_flags; }
     BarcodePanel& barcode() const { return *m_barcode; }
@@ -174,12 +163,12 @@ private:
     bool sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found);
     void growGrid(bool (*grow)(orders::grid::Extents&));
     void createRecord();
-    void createGrid();
     void connectLookup();
     void load();
 
     std::unique_ptr<orders::db::OrderDatabase> m_db;
     skin::SkinnedForm* m_skin = nullptr;
+    std::unique_ptr<QuantityGridPanel> m_grid;
     std::unique_ptr<SaveButtons> m_save;
     std::unique_ptr<LookupLists> m_lookup;
     std::unique_ptr<MeasureFlagsPanel> m_flags;

@@ -4,8 +4,10 @@
 
 #include "core/Blanks.h"
 #include "orders/MeasureFlags.h"
+#include "orders/QuantityGrid.h"
 #include "tagprint/BarcodeData.h"
 #include "windows/MeasureFlagsPanel.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
 #include <QComboBox>
@@ -20,21 +22,20 @@ QString frmMain::getShowsize()
 
 void frmMain::sizePopup(int column)
 {
-    if (column < 0 || column >= int(Text5.size())) {
+    if (column < 0 || column >= orders::grid::SizeColumns) {
         return;
     }
     if (!tagprint::isChildrenFormat(Combo1->currentText())) {
         return;
     }
-    TextBox* header = Text5[column];
     orders::flags::Measurements found;
-    if (!sizeMeasurements(core::trimBlanks(header->text()), &found) ||
+    if (!sizeMeasurements(core::trimBlanks(m_grid->size(column)), &found) ||
         showsize->text() == orders::flags::NoMeasurements) {
         m_flags->hidePopup();
         return;
     }
     m_flags->showPopup(orders::flags::popupText(m_flags->ticks(), found),
-                       QPoint(header->x(), header->y() + header->height()));
+                       m_grid->belowSize(column));
 }
 
 } // namespace windows

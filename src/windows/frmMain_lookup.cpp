@@ -10,6 +10,7 @@
 #include "orders/db/KeyText.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/MeasureFlagsPanel.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 #include "windows/TypeAheadKeys.h"
 
@@ -74,10 +75,9 @@ bool loadGrid(frmMain& w, LookupBy by)
 
     const orders::db::SizeOrder order = w.lookupLists().sizeOrder();
     for (int i = 0; i < colorCount; ++i) {
-        w.Text6[i]->setText(colors.at(i).text(2));
+        w.grid().setColor(i, colors.at(i).text(2));
         orders::db::Rows sizes;
-        if (!w.Adodc3().sizesOfColor(w.Text2->text(), w.Text6[i]->text(), order, &sizes,
-                                     &dbError) ||
+        if (!w.Adodc3().sizesOfColor(w.Text2->text(), w.grid().color(i), order, &sizes, &dbError) ||
             sizes.isEmpty())
             continue;
         const int sizeCount = std::min<int>(sizes.size(), orders::grid::SizeColumns);
@@ -88,8 +88,8 @@ bool loadGrid(frmMain& w, LookupBy by)
         w.resizeGrid();
         for (int j = 0; j < sizeCount; ++j) {
             if (i == 0 || by == LookupBy::Style)
-                w.Text5[j]->setText(sizes.at(j).text(3));
-            w.quantityCell(i, j)->setText(orders::quantityText(sizes.at(j).number(4)));
+                w.grid().setSize(j, sizes.at(j).text(3));
+            w.grid().setCell(i, j, orders::quantityText(sizes.at(j).number(4)));
         }
     }
     return true;

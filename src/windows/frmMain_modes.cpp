@@ -46,9 +46,6 @@ void frmMain::load()
     m_import->placeProgress(Text1->pos());
 
     showsize->hide();
-
-    Label17->hide();
-    Label17->clear();
 }
 
 void frmMain::showMenu()

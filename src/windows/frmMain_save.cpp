@@ -10,6 +10,7 @@
 #include "orders/QuantityGrid.h"
 #include "orders/SaveFailureText.h"
 #include "orders/db/KeyText.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
 #include <QComboBox>
@@ -46,25 +47,6 @@ const RequiredField* firstBlank(const QList<RequiredField>& fields)
             return &f;
     }
     return nullptr;
-}
-
-// The shown part of the grid; extents beyond it read only what fits.
-orders::GridTexts gridTexts(const frmMain& w)
-{
-    const orders::grid::Extents e = orders::grid::currentExtents();
-    const int lastColumn = std::min(e.sizeMax, orders::grid::SizeColumns - 1);
-    const int lastRow = std::min(e.colorMax, orders::grid::ColorRows - 1);
-    orders::GridTexts g;
-    for (int c = 0; c <= lastColumn; ++c)
-        g.sizes.append(w.Text5[c]->text());
-    for (int r = 0; r <= lastRow; ++r) {
-        g.colors.append(w.Text6[r]->text());
-        QStringList row;
-        for (int c = 0; c <= lastColumn; ++c)
-            row.append(w.quantityCell(r, c)->text());
-        g.cells.append(row);
-    }
-    return g;
 }
 
 bool askYesNo(QWidget* parent, const QString& text)
@@ -120,7 +102,7 @@ void frmMain::saveOrder()
                                    Text16->text(),
                                    showsize->text()};
     if (!orders::saveOrderRows(
-            Adodc0(), order, gridTexts(*this),
+            Adodc0(), order, m_grid->texts(orders::grid::currentExtents()),
             [this](const QString& q) { return askYesNo(this, q); }, &error)) {
         errorTip(error, nullptr);
         return;

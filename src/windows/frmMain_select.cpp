@@ -10,6 +10,7 @@
 #include "windows/BarcodePanel.h"
 #include "windows/PanelControls.h"
 #include "windows/PrintOptions.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
 #include <QComboBox>
@@ -36,21 +37,19 @@ void frmMain::errorTip(const QString& text, QWidget* focus)
 QString frmMain::changebarcode()
 {
     const core::init::ProgramState& s = core::init::state();
-    TextBox* color = s.SelRow >= 0 && s.SelRow < int(Text6.size()) ? Text6[s.SelRow] : nullptr;
-    TextBox* size = s.SelCol >= 0 && s.SelCol < int(Text5.size()) ? Text5[s.SelCol] : nullptr;
-
-    const tagprint::BarcodeResult result = tagprint::changebarcode(
-        {Text2->text(), m_barcode->ean13(), color ? color->text() : QString(),
-         size ? size->text() : QString(), Combo1->currentText()});
+    // A row or column outside the grid reads empty and takes no focus.
+    const tagprint::BarcodeResult result =
+        tagprint::changebarcode({Text2->text(), m_barcode->ean13(), m_grid->color(s.SelRow),
+                                 m_grid->size(s.SelCol), Combo1->currentText()});
     switch (result.field) {
     case tagprint::BarcodeField::StyleNo:
         moveFocus(Text2);
         break;
     case tagprint::BarcodeField::Color:
-        moveFocus(color);
+        m_grid->focusColor(s.SelRow);
         break;
     case tagprint::BarcodeField::Size:
-        moveFocus(size);
+        m_grid->focusSize(s.SelCol);
         break;
     case tagprint::BarcodeField::None:
         break;
@@ -63,8 +62,7 @@ bool frmMain::selectCell(int col, int row)
     core::init::ProgramState& s = core::init::state();
     s.SelRow = row;
     s.SelCol = static_cast<std::int16_t>(col);
-    TextBox* cell = quantityCell(row, col);
-    if (!cell) {
+    if (!QuantityGridPanel::contains(row, col)) {
         return false; // not a cell of the grid: nothing to select
     }
 
@@ -85,12 +83,10 @@ bool frmMain::selectCell(int col, int row)
     }
 
     m_barcode->showCode(code, m_barcode->ean13());
-    s.CurSize = Text5[col]->text();
-    s.CurColor = Text6[row]->text();
-    s.CurQty = cell->text();
-    QPalette red = cell->palette();
-    red.setColor(QPalette::Base, QColor(255, 0, 0));
-    cell->setPalette(red);
+    s.CurSize = m_grid->size(col);
+    s.CurColor = m_grid->color(row);
+    s.CurQty = m_grid->cell(row, col);
+    m_grid->markChosen(row, col);
     m_barcode->setPrintQuantity(s.CurQty);
     // The quantity's change handler enables printing; the same text raises
     // no change, and the selection must enable it all the same.
@@ -101,7 +97,7 @@ bool frmMain::selectCell(int col, int row)
 void frmMain::quantityCellClicked(int row, int column)
 {
     selectCell(column, row);
-    if (row != 0 || !core::trimBlanks(Text7[0]->text()).isEmpty()) {
+    if (row != 0 || !core::trimBlanks(m_grid->cell(0, 0)).isEmpty()) {
         m_print->setConfirmEnabled(true);
     }
 }

@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "orders/QuantityGrid.h"
 #include "skin/XPButtonFace.h"
-#include "windows/TextBox.h"
+#include "windows/QuantityGridPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,6 +72,21 @@ void MainWindowHarness::click(const QString& name)
     clickButton(control<windows::CommandButton>(name));
 }
 
+windows::TextBox* MainWindowHarness::sizeBox(int column)
+{
+    return control<windows::TextBox>(QStringLiteral("Text5(%1)").arg(column));
+}
+
+windows::TextBox* MainWindowHarness::colorBox(int row)
+{
+    return control<windows::TextBox>(QStringLiteral("Text6(%1)").arg(row));
+}
+
+windows::TextBox* MainWindowHarness::quantityBox(int row, int column)
+{
+    return control<windows::TextBox>(QStringLiteral("Text%1(%2)").arg(7 + row).arg(column));
+}
+
 void MainWindowHarness::setRecord(const QString& sample, const QString& style,
                                   const QString& format, const QString& price,
                                   const QString& origin)
@@ -91,32 +106,33 @@ void MainWindowHarness::setGrid(const QStringList& sizes, const QStringList& col
     windows::frmMain& f = window();
     orders::grid::storeExtents({int(sizes.size()) - 1, int(colors.size()) - 1, -1, -1});
     f.resizeGrid();
+    windows::QuantityGridPanel& grid = f.grid();
     for (int c = 0; c < sizes.size(); ++c) {
-        f.Text5[c]->setText(sizes.at(c));
+        grid.setSize(c, sizes.at(c));
     }
     for (int r = 0; r < colors.size(); ++r) {
-        f.Text6[r]->setText(colors.at(r));
+        grid.setColor(r, colors.at(r));
         for (int c = 0; c < cells.value(r).size(); ++c) {
-            f.quantityCell(r, c)->setText(cells.at(r).at(c));
+            grid.setCell(r, c, cells.at(r).at(c));
         }
     }
 }
 
 QStringList MainWindowHarness::shownGrid()
 {
-    windows::frmMain& f = window();
+    const windows::QuantityGridPanel& grid = window().grid();
     const orders::grid::Extents e = orders::grid::currentExtents();
     QStringList headers;
     for (int c = 0; c <= e.sizeMax && c < orders::grid::SizeColumns; ++c) {
-        headers << f.Text5[c]->text();
+        headers << grid.size(c);
     }
     QStringList out{headers.join(QLatin1Char(' '))};
     for (int r = 0; r <= e.colorMax && r < orders::grid::ColorRows; ++r) {
         QStringList cells;
         for (int c = 0; c <= e.sizeMax && c < orders::grid::SizeColumns; ++c) {
-            cells << f.quantityCell(r, c)->text();
+            cells << grid.cell(r, c);
         }
-        out << f.Text6[r]->text() + QStringLiteral(": ") + cells.join(QLatin1Char(' '));
+        out << grid.color(r) + QStringLiteral(": ") + cells.join(QLatin1Char(' '));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "support/OrderDbFixture.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "windows/CommandButton.h"
+#include "windows/TextBox.h"
 #include "windows/frmMain.h"
 
 #include <QList>
@@ -46,6 +47,12 @@ public:
 
     // A left click on the face of the command button named `name`.
     void click(const QString& name);
+
+    // The grid's boxes: size header Text5(column), colour Text6(row) and the
+    // quantity cell of Text7 (row 0) .. Text13 (row 6).
+    windows::TextBox* sizeBox(int column);
+    windows::TextBox* colorBox(int row);
+    windows::TextBox* quantityBox(int row, int column);
 
     // The record boxes; the format by its name.
     void setRecord(const QString& sample, const QString& style, const QString& format,

@@ -2,6 +2,7 @@
 
 #include "orders/MeasureFlags.h"
 #include "windows/MeasureFlagsPanel.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
@@ -113,7 +114,7 @@ void TestFlagsWindow::popupText()
     w.addSizeColumn();
     tick(w, ticks);
 
-    QTest::keyClicks(w.Text5[1], header);
+    QTest::keyClicks(h.sizeBox(1), header);
     QVERIFY(h.control("Frame4")->isVisible());
     QCOMPARE(h.control<QLabel>("Label13")->text(), expected);
     // Its corner at the header's bottom-left corner: 2520 + 840, 3135 twips.
@@ -122,10 +123,10 @@ void TestFlagsWindow::popupText()
     h.click("XPButton17");
     QVERIFY(!h.control("Frame4")->isVisible());
     // The focus coming into a header opens it again.
-    w.Text5[0]->setFocus();
-    w.Text5[1]->setFocus();
+    h.sizeBox(0)->setFocus();
+    h.sizeBox(1)->setFocus();
     QVERIFY(h.control("Frame4")->isVisible());
-    QCOMPARE(w.Text5[1]->selectedText(), header);
+    QCOMPARE(h.sizeBox(1)->selectedText(), header);
 }
 
 void TestFlagsWindow::popupHidden_data()
@@ -148,12 +149,12 @@ void TestFlagsWindow::popupHidden()
     windows::frmMain& w = h.window();
     w.selectFormat(ChildrenFormat);
     tick(w, QStringLiteral("1000"));
-    w.Text5[0]->setText(QStringLiteral("110"));
+    w.grid().setSize(0, QStringLiteral("110"));
     QVERIFY(h.control("Frame4")->isVisible());
 
     tick(w, ticks);
-    w.Text5[0]->setText(QStringLiteral("-"));
-    w.Text5[0]->setText(header);
+    w.grid().setSize(0, QStringLiteral("-"));
+    w.grid().setSize(0, header);
     QVERIFY(!h.control("Frame4")->isVisible());
 }
 
@@ -163,15 +164,15 @@ void TestFlagsWindow::popupOnlyInChildrenFormats()
     windows::frmMain& w = h.window();
     tick(w, QStringLiteral("1000"));
     w.selectFormat(AdultFormat);
-    w.Text5[0]->setText(QStringLiteral("110"));
+    w.grid().setSize(0, QStringLiteral("110"));
     QVERIFY(!h.control("Frame4")->isVisible());
 
     w.selectFormat(ChildrenFormat);
-    w.Text5[0]->setText(QStringLiteral("100"));
+    w.grid().setSize(0, QStringLiteral("100"));
     QVERIFY(h.control("Frame4")->isVisible());
     // Left open by a format without "童装", and not refreshed by it.
     w.selectFormat(AdultFormat);
-    w.Text5[0]->setText(QStringLiteral("XS9"));
+    w.grid().setSize(0, QStringLiteral("XS9"));
     QVERIFY(h.control("Frame4")->isVisible());
     QCOMPARE(h.control<QLabel>("Label13")->text(), QStringLiteral("身长:100cm\n\r"));
     // A flag box closes it.

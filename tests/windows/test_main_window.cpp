@@ -8,6 +8,7 @@
 #include "windows/ModeMenu.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
@@ -97,7 +98,7 @@ void TestMainWindow::loadState()
     QCOMPARE(h.control<windows::CommandButton>("XPButton18")->caption(),
              QStringLiteral("打印数量  \r\n   加损"));
     QCOMPARE(h.control<QLabel>("Label15")->text(), QStringLiteral("0"));
-    QVERIFY(w.Label17->text().isEmpty());
+    QVERIFY(h.control<QLabel>("Label17")->text().isEmpty());
     QVERIFY(w.barcode().ean13());
     QVERIFY(h.control<QCheckBox>("Check4")->isChecked());
     const orders::flags::Ticks ticks = w.flags().ticks();
@@ -121,7 +122,7 @@ void TestMainWindow::openFailureIsToldOnceAndTheLoadGoesOn()
     QVERIFY(!messages.first().contains(QStringLiteral("wrong")));
     QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Quality).size(), 0);
     QCOMPARE(w.Combo1->count(), standardFormats().size());
-    QVERIFY(w.Text7[0]->isVisible());
+    QVERIFY(h.quantityBox(0, 0)->isVisible());
     QVERIFY(!w.printOptions().confirmEnabled());
 }
 
@@ -145,8 +146,8 @@ void TestMainWindow::formatChoice()
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
     w.Text2->setText(QStringLiteral("C912XA3456"));
-    w.Text6[0]->setText(QStringLiteral("05"));
-    w.Text5[0]->setText(QStringLiteral("M"));
+    w.grid().setColor(0, QStringLiteral("05"));
+    w.grid().setSize(0, QStringLiteral("M"));
     // Start from the other option, so that the choice changes it.
     w.barcode().chooseEan13(upc);
 
@@ -188,9 +189,9 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     w.Text14->setPlainText(QStringLiteral("棉"));
     w.Text16->setText(QStringLiteral("中国"));
     w.addSizeColumn();
-    w.Text5[0]->setText(QStringLiteral("M"));
-    w.Text6[0]->setText(QStringLiteral("05"));
-    w.Text7[0]->setText(QStringLiteral("7"));
+    w.grid().setSize(0, QStringLiteral("M"));
+    w.grid().setColor(0, QStringLiteral("05"));
+    w.grid().setCell(0, 0, QStringLiteral("7"));
     QVERIFY(w.selectCell(0, 0));
     h.control<QCheckBox>("Check5")->setChecked(true);
     w.ID->setText(QStringLiteral("12"));
@@ -205,11 +206,11 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     QVERIFY(w.Text1->hasFocus());
     for (const QString& text : {w.Combo1->currentText(), w.Text1->text(), w.Text2->text(),
                                 w.Text3->text(), w.Text4->text(), w.Text14->toPlainText(),
-                                w.Text16->text(), w.Text5[0]->text(), w.Text7[0]->text()}) {
+                                w.Text16->text(), w.grid().size(0), w.grid().cell(0, 0)}) {
         QVERIFY(text.isEmpty());
     }
     QCOMPARE(w.Combo1->currentIndex(), -1);
-    QVERIFY(!w.Text5[1]->isVisible());
+    QVERIFY(!h.sizeBox(1)->isVisible());
     QCOMPARE(core::init::state().SelRow, 0);
     QCOMPARE(core::init::state().SelCol, 0);
     QVERIFY(!w.printOptions().confirmEnabled());

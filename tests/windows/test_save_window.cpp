@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/ModeMenu.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
 #include <QApplication>
@@ -312,7 +313,7 @@ void TestSaveWindow::saveAs()
     QCOMPARE(t.rows("Main"), QStringList()); // nothing written
 
     // Saving the prompts as they stand stores them.
-    t.window().Text6[0]->setText(QStringLiteral("Red"));
+    t.window().grid().setColor(0, QStringLiteral("Red"));
     t.window().saveOrder();
     QCOMPARE(t.rows("Main").size(), 1);
     QVERIFY(

@@ -5,6 +5,7 @@
 #include "windows/BarcodePanel.h"
 #include "windows/BarcodeX.h"
 #include "windows/PrintOptions.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
 #include <QApplication>
@@ -40,13 +41,13 @@ void fillGrid(windows::frmMain& w, const QString& style, int format)
     w.Text2->setText(style);
     w.addSizeColumn();
     w.addColorRow();
-    w.Text5[0]->setText(QStringLiteral("S"));
-    w.Text5[1]->setText(QStringLiteral("M(100-110)"));
-    w.Text6[0]->setText(QStringLiteral("05"));
-    w.Text6[1]->setText(QStringLiteral(" 12,RED "));
-    w.Text7[0]->setText(QStringLiteral("10"));
-    w.Text7[1]->setText(QStringLiteral(" 20 "));
-    w.Text8[0]->setText(QStringLiteral("30"));
+    w.grid().setSize(0, QStringLiteral("S"));
+    w.grid().setSize(1, QStringLiteral("M(100-110)"));
+    w.grid().setColor(0, QStringLiteral("05"));
+    w.grid().setColor(1, QStringLiteral(" 12,RED "));
+    w.grid().setCell(0, 0, QStringLiteral("10"));
+    w.grid().setCell(0, 1, QStringLiteral(" 20 "));
+    w.grid().setCell(1, 0, QStringLiteral("30"));
 }
 
 bool isRed(const windows::TextBox* cell)
@@ -124,9 +125,9 @@ void TestSelectCell::select()
     QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(),
              format == Upc ? windows::BarcodeX::UpcA : windows::BarcodeX::Ean13);
     QVERIFY(h.control<windows::BarcodeX>("BarcodeX1")->drawsBars());
-    windows::TextBox* cell = w.quantityCell(row, col);
-    QCOMPARE(s.CurSize, w.Text5[col]->text());
-    QCOMPARE(s.CurColor, w.Text6[row]->text()); // untrimmed, not cut
+    windows::TextBox* cell = h.quantityBox(row, col);
+    QCOMPARE(s.CurSize, w.grid().size(col));
+    QCOMPARE(s.CurColor, w.grid().color(row)); // untrimmed, not cut
     QCOMPARE(s.CurQty, cell->text());
     QCOMPARE(w.barcode().printQuantity(), cell->text());
     QVERIFY(isRed(cell));
@@ -139,7 +140,7 @@ void TestSelectCell::refusalKeepsThePreviousSelection()
     windows::frmMain& w = h.window();
     fillGrid(w, QStringLiteral("C912XA3456"), Adult);
     QVERIFY(w.selectCell(1, 0));
-    w.Text6[1]->clear();
+    h.colorBox(1)->clear();
     h.boxes().acceptNext();
     QVERIFY(!w.selectCell(0, 1));
     QCOMPARE(h.takeMessages().last(), QStringLiteral("请输入Color NO"));
@@ -149,7 +150,7 @@ void TestSelectCell::refusalKeepsThePreviousSelection()
     QCOMPARE(s.CurQty, QStringLiteral(" 20 "));
     QCOMPARE(w.barcode().code(), QStringLiteral("112134560503"));
     QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), QStringLiteral("112134560503"));
-    QVERIFY(!isRed(w.Text8[0]));
+    QVERIFY(!isRed(h.quantityBox(1, 0)));
 }
 
 void TestSelectCell::printButtonAfterAClick_data()
@@ -180,11 +181,11 @@ void TestSelectCell::printButtonAfterAClick()
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
     fillGrid(w, style, Adult);
-    w.Text7[0]->setText(firstCell);
+    w.grid().setCell(0, 0, firstCell);
     w.barcode().setPrintQuantity(QStringLiteral("5"));
     w.printOptions().setConfirmEnabled(false);
     h.boxes().acceptNext(int(messages.size()));
-    QTest::mouseClick(w.quantityCell(row, 1), Qt::LeftButton);
+    QTest::mouseClick(h.quantityBox(row, 1), Qt::LeftButton);
     QCOMPARE(w.printOptions().confirmEnabled(), enabled);
     QCOMPARE(h.takeMessages(), messages);
 }
@@ -203,7 +204,7 @@ void TestSelectCell::optionsShowWhatTheyBuild()
 
     // A message goes into the label and the control unchanged, without a box.
     w.Text2->setText(QStringLiteral("X1"));
-    w.Text6[0]->setFocus();
+    h.colorBox(0)->setFocus();
     QTest::mouseClick(h.control("Option2"), Qt::LeftButton);
     QCOMPARE(w.barcode().code(), QStringLiteral("请检查STYLE NO"));
     QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(),
@@ -223,7 +224,7 @@ void TestSelectCell::chosenCellStaysRed()
     QVERIFY(w.selectCell(0, 1));
     w.newOrder();
     w.addColorRow();
-    QVERIFY(isRed(w.Text8[0]));
+    QVERIFY(isRed(h.quantityBox(1, 0)));
 }
 
 QTEST_MAIN(TestSelectCell)
