@@ -70,6 +70,19 @@ bool addColorRow(Extents& e)
     return true;
 }
 
+Extents saveAsExtents(Extents e, bool childrenFormat)
+{
+    if (!childrenFormat) {
+        e.sizeMax = 0;
+        e.sizeOld = -1;
+    } else {
+        e.sizeOld = e.sizeMax;
+    }
+    e.colorMax = 0;
+    e.colorOld = -1;
+    return e;
+}
+
 double roundHalfEven(double value)
 {
     const double floor = std::floor(value);

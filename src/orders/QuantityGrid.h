@@ -45,6 +45,11 @@ bool addSizeColumn(Extents& e);
 // One more colour row, or false at seven (sizeOld follows sizeMax either way).
 bool addColorRow(Extents& e);
 
+// The extents a save-as leaves: one colour row and no text kept in it; a
+// children's format keeps every shown size header (also one just added),
+// any other goes back to one empty column.
+Extents saveAsExtents(Extents e, bool childrenFormat);
+
 // The texts of the quantity cells, row by row.
 using QuantityTexts = std::array<std::array<QString, SizeColumns>, ColorRows>;
 

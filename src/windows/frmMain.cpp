@@ -1,27 +1,22 @@
+// The window itself: its panels, made in their tab order, and the wiring of
+// their events to the window's routines.
 #include "windows/frmMain.h"
 
-#include "orders/OrderLookupText.h"
 #include "orders/db/OrderDatabase.h"
 #include "skin/SkinnedForm.h"
 #include "windows/BarcodePanel.h"
-#include "windows/ClickLabel.h"
 #include "windows/ImportControls.h"
 #include "windows/LossPanel.h"
 #include "windows/MeasureFlagsPanel.h"
 #include "windows/ModeMenu.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
 #include "windows/QuantityGridPanel.h"
 #include "windows/SaveButtons.h"
-#include "windows/TextBox.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QScreen>
-#include <QSignalBlocker>
 
 namespace windows {
 
@@ -41,7 +36,7 @@ frmMain::frmMain(QWidget* parent)
     m_skin = new skin::SkinnedForm(this);
 
     m_grid = std::make_unique<QuantityGridPanel>(this);
-    createRecord();
+    m_record = std::make_unique<OrderRecordPanel>(this);
     m_save = std::make_unique<SaveButtons>(this);
     m_lookup = std::make_unique<LookupLists>(this);
     m_flags = std::make_unique<MeasureFlagsPanel>(this);
@@ -51,31 +46,7 @@ frmMain::frmMain(QWidget* parent)
     m_loss = std::make_unique<LossPanel>(this);
     m_import = std::make_unique<ImportControls>(this);
     m_menu = std::make_unique<ModeMenu>(this);
-
-    connect(m_menu.get(), &ModeMenu::labelClicked, this, &frmMain::showMenu);
-    connect(m_menu.get(), &ModeMenu::newOrderChosen, this, &frmMain::newOrder);
-    connect(m_menu.get(), &ModeMenu::queryChosen, this, &frmMain::queryMode);
-    // The printer settings and size windows open here once they exist.
-    connect(m_menu.get(), &ModeMenu::printerSetupChosen, m_menu.get(), &ModeMenu::hideMenu);
-    connect(m_menu.get(), &ModeMenu::sizeUpkeepChosen, m_menu.get(), &ModeMenu::hideMenu);
-    connect(m_grid.get(), &QuantityGridPanel::addSizeClicked, this, &frmMain::addSizeColumn);
-    connect(m_grid.get(), &QuantityGridPanel::addColorClicked, this, &frmMain::addColorRow);
-    connect(m_grid.get(), &QuantityGridPanel::sizeChanged, this, &frmMain::sizePopup);
-    connect(m_grid.get(), &QuantityGridPanel::sizeFocused, this, &frmMain::sizePopup);
-    connect(m_grid.get(), &QuantityGridPanel::quantityKeyReleased, this,
-            [this] { m_grid->showTotal(testadd()); });
-    connect(m_grid.get(), &QuantityGridPanel::cellClicked, this, &frmMain::quantityCellClicked);
-    connect(Combo1, &QComboBox::activated, this, &frmMain::Combo1_Click);
-    connectLookup();
-    connect(m_save.get(), &SaveButtons::saveClicked, this, &frmMain::saveOrder);
-    connect(m_save.get(), &SaveButtons::saveAsClicked, this, &frmMain::XPButton15_Click);
-    connect(m_save.get(), &SaveButtons::deleteClicked, this, &frmMain::XPButton19_Click);
-    // Also when code changes a box.
-    connect(m_flags.get(), &MeasureFlagsPanel::ticksChanged, this,
-            [this] { showsize->setText(getShowsize()); });
-    connect(m_barcode.get(), &BarcodePanel::optionChosen, this, &frmMain::showBarcodeOption);
-    connect(m_barcode.get(), &BarcodePanel::printQuantityChanged, this,
-            [this] { m_print->setConfirmEnabled(true); });
+    connectPanels();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -84,12 +55,25 @@ frmMain::frmMain(QWidget* parent)
     load();
 }
 
+// The panels go before their controls, which the window deletes as their
+// parent: a control's last signals find no panel to reach.
 frmMain::~frmMain() = default;
 
-void frmMain::connectLookup()
+void frmMain::connectPanels()
 {
-    connect(Text1, &TextBox::keyPressed, this, &frmMain::Text1_KeyDown);
-    connect(Text2, &TextBox::keyPressed, this, &frmMain::Text2_KeyDown);
+    const ModeMenu* menu = m_menu.get();
+    connect(menu, &ModeMenu::labelClicked, this, &frmMain::showMenu);
+    connect(menu, &ModeMenu::newOrderChosen, this, &frmMain::newOrder);
+    connect(menu, &ModeMenu::queryChosen, this, &frmMain::queryMode);
+    // The printer settings and size windows open here once they exist.
+    connect(menu, &ModeMenu::printerSetupChosen, m_menu.get(), &ModeMenu::hideMenu);
+    connect(menu, &ModeMenu::sizeUpkeepChosen, m_menu.get(), &ModeMenu::hideMenu);
+
+    const OrderRecordPanel* record = m_record.get();
+    connect(record, &OrderRecordPanel::formatPicked, this, &frmMain::Combo1_Click);
+    connect(record, &OrderRecordPanel::sampleNoKeyPressed, this, &frmMain::Text1_KeyDown);
+    connect(record, &OrderRecordPanel::styleNoKeyPressed, this, &frmMain::Text2_KeyDown);
+
     const LookupLists* lists = m_lookup.get();
     connect(lists, &LookupLists::samplePicked, this, &frmMain::Combo2_Click);
     connect(lists, &LookupLists::stylePicked, this, &frmMain::Combo3_Click);
@@ -99,6 +83,29 @@ void frmMain::connectLookup()
     connect(lists, &LookupLists::styleKeyPressed, this, &frmMain::Combo3_KeyDown);
     connect(lists, &LookupLists::directionClicked, this, &frmMain::Check8_Click);
     connect(lists, &LookupLists::kindClicked, this, &frmMain::Check10_Click);
+
+    const QuantityGridPanel* grid = m_grid.get();
+    connect(grid, &QuantityGridPanel::addSizeClicked, this, &frmMain::addSizeColumn);
+    connect(grid, &QuantityGridPanel::addColorClicked, this, &frmMain::addColorRow);
+    connect(grid, &QuantityGridPanel::sizeChanged, this, &frmMain::sizePopup);
+    connect(grid, &QuantityGridPanel::sizeFocused, this, &frmMain::sizePopup);
+    connect(grid, &QuantityGridPanel::quantityKeyReleased, this,
+            [this] { m_grid->showTotal(testadd()); });
+    connect(grid, &QuantityGridPanel::cellClicked, this, &frmMain::quantityCellClicked);
+
+    const SaveButtons* save = m_save.get();
+    connect(save, &SaveButtons::saveClicked, this, &frmMain::saveOrder);
+    connect(save, &SaveButtons::saveAsClicked, this, &frmMain::XPButton15_Click);
+    connect(save, &SaveButtons::deleteClicked, this, &frmMain::XPButton19_Click);
+
+    // Also when code changes a box.
+    connect(m_flags.get(), &MeasureFlagsPanel::ticksChanged, this,
+            [this] { m_record->setFlags(getShowsize()); });
+
+    const BarcodePanel* barcode = m_barcode.get();
+    connect(barcode, &BarcodePanel::optionChosen, this, &frmMain::showBarcodeOption);
+    connect(barcode, &BarcodePanel::printQuantityChanged, this,
+            [this] { m_print->setConfirmEnabled(true); });
 }
 
 } // namespace windows

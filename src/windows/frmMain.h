@@ -1,21 +1,11 @@
 #pragma once
 
-#include "windows/CommandButton.h"
 #include "windows/LookupLists.h"
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-class QRadioButton;
 namespace skin {
 class SkinnedForm;
 }
@@ -34,22 +24,25 @@ enum class PhraseList;
 namespace windows {
 
 class BarcodePanel;
-class ClickLabel;
 class ImportControls;
 class LossPanel;
 class MeasureFlagsPanel;
 class ModeMenu;
+class OrderRecordPanel;
 class PhrasePanels;
 class PrintOptions;
 class QuantityGridPanel;
 class SaveButtons;
-class TextBox;
 
-// The one main window: the order record, the mode label and its menu, the
-// quantity grid, the measurement flags, the phrase panels, the barcode and
-// print panel, the import button and the loss panel. The definitions are
-// split by control group over the frmMain_*.cpp files; the controls are
-// public so the look-up, save, print and import code can reach them.
+// The one main window. Its controls belong to panel objects, one per control
+// group, which the window owns and wires: the order record, the mode label
+// and its menu, the look-up lists, the quantity grid, the save buttons, the
+// measurement flags, the phrase panels, the barcode and print quantity, the
+// print options, the loss panel and the import controls. The routines below
+// are the window's own; those that run across groups (a new order, the
+// query mode, a look-up, a save, a cell's selection) live in the
+// frmMain_*.cpp files of their group and reach the controls only through
+// the panels.
 class frmMain : public QWidget
 {
     Q_OBJECT
@@ -83,7 +76,7 @@ public:
     QString getShowsize();
     void sizePopup(int column);
 
-    // --- cell selection and barcode (tagprint/frmMain_select.cpp) ---
+    // --- cell selection and barcode (frmMain_select.cpp) ---
     QString changebarcode();
     bool selectCell(int col, int row);
     void quantityCellClicked(int row, int column);
@@ -112,34 +105,14 @@ public:
     void XPButton15_Click(); // save-as
     void XPButton19_Click(); // delete
 
-    // --- order record (Main's columns) ---
-    QComboBox* Combo1 = nullptr; // tag format
-    QLabel* Label9 = nullptr;
-    TextBox* Text1 = nullptr; // SampleNo
-    QLabel* Label1 = nullptr;
-    QLabel* ID = nullptr;     // RecNo
-    TextBox* Text2 = nullptr; // StyleNo
-    QLabel* Label2 = nullptr;
-    TextBox* Text4 = nullptr; // StyleName
-    QLabel* Label5 = nullptr;
-    TextBox* Text3 = nullptr; // Price
-    QLabel* Label3 = nullptr;
-    QPlainTextEdit* Text14 = nullptr; // Qua
-    QLabel* Label4 = nullptr;
-    CommandButton* XPButton8 = nullptr; // "..." quality phrases
-    TextBox* Text16 = nullptr;          // chandi
-    QLabel* Label10 = nullptr;
-    CommandButton* XPButton9 = nullptr; // "..." origin phrases
-    TextBox* showsize = nullptr;        // SXT, the measurement flags (hidden)
-    QLabel* Label16 = nullptr;          // version
-
-    // The control groups.
-    QuantityGridPanel& grid() const { return *m_grid; }
-    LookupLists& lookupLists() const { return *m_lookup; }
-    MeasureFlagsPanel& flags() const { return *m_flags; }
-    BarcodePanel& barcode() const { return *m_barcode; }
+    // --- the control groups ---
+    OrderRecordPanel& record() const { return *m_record; }
     ModeMenu& modeMenu() const { return *m_menu; }
+    LookupLists& lookupLists() const { return *m_lookup; }
+    QuantityGridPanel& grid() const { return *m_grid; }
+    MeasureFlagsPanel& flags() const { return *m_flags; }
     PhrasePanels& phrases() const { return *m_phrases; }
+    BarcodePanel& barcode() const { return *m_barcode; }
     PrintOptions& printOptions() const { return *m_print; }
 
     // The data cursors of the window. One connection to the order database
@@ -156,19 +129,20 @@ public:
     orders::db::OrderDatabase& database() const;
 
 private:
+    void connectPanels();
+    void load();
     void openDatabase();
     bool ensureDatabase(QString* error);
     void fillPhraseList(orders::db::PhraseList which);
     bool fillQueryList(LookupLists::List which, QString* error);
     bool sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found);
     void growGrid(bool (*grow)(orders::grid::Extents&));
-    void createRecord();
-    void connectLookup();
-    void load();
 
     std::unique_ptr<orders::db::OrderDatabase> m_db;
     skin::SkinnedForm* m_skin = nullptr;
+    // Made in this order, which is the controls' tab order and stacking.
     std::unique_ptr<QuantityGridPanel> m_grid;
+    std::unique_ptr<OrderRecordPanel> m_record;
     std::unique_ptr<SaveButtons> m_save;
     std::unique_ptr<LookupLists> m_lookup;
     std::unique_ptr<MeasureFlagsPanel> m_flags;

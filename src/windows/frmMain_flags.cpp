@@ -7,10 +7,8 @@
 #include "orders/QuantityGrid.h"
 #include "tagprint/BarcodeData.h"
 #include "windows/MeasureFlagsPanel.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/QuantityGridPanel.h"
-#include "windows/TextBox.h"
-
-#include <QComboBox>
 
 namespace windows {
 
@@ -25,12 +23,12 @@ void frmMain::sizePopup(int column)
     if (column < 0 || column >= orders::grid::SizeColumns) {
         return;
     }
-    if (!tagprint::isChildrenFormat(Combo1->currentText())) {
+    if (!tagprint::isChildrenFormat(m_record->format())) {
         return;
     }
     orders::flags::Measurements found;
     if (!sizeMeasurements(core::trimBlanks(m_grid->size(column)), &found) ||
-        showsize->text() == orders::flags::NoMeasurements) {
+        m_record->flags() == orders::flags::NoMeasurements) {
         m_flags->hidePopup();
         return;
     }

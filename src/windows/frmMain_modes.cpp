@@ -1,41 +1,32 @@
 // The window's load, the two modes, the menu of the mode label, and the
 // format choice.
-#include "core/Blanks.h"
 #include "windows/frmMain.h"
 
+#include "core/Blanks.h"
 #include "core/ProgramState.h"
 #include "orders/QuantityGrid.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/BarcodePanel.h"
 #include "windows/ImportControls.h"
 #include "windows/ModeMenu.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/PrintOptions.h"
 #include "windows/SaveButtons.h"
-#include "windows/TextBox.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
 
 namespace windows {
 
+// What the load sets from the settings and the database; each panel starts
+// as the load leaves its controls.
 void frmMain::load()
 {
     openDatabase();
 
     const core::init::ProgramState& s = core::init::state();
-    {
-        // Filling selects nothing: no format is chosen at load.
-        const QSignalBlocker quiet(Combo1);
-        for (int i = 1; i <= s.TagFormatCount && i < s.TagFormats.size(); ++i) {
-            Combo1->addItem(s.TagFormats.at(i).name);
-        }
-        Combo1->setCurrentIndex(-1);
-        Combo1->setEditText(QString());
+    QStringList formats;
+    for (int i = 1; i <= s.TagFormatCount && i < s.TagFormats.size(); ++i) {
+        formats.append(s.TagFormats.at(i).name);
     }
+    m_record->setFormatNames(formats);
 
     fillPhraseList(orders::db::PhraseList::Quality);
     fillPhraseList(orders::db::PhraseList::Origin);
@@ -43,9 +34,7 @@ void frmMain::load()
     orders::grid::storeExtents({0, 0, -1, -1});
     resizeGrid();
 
-    m_import->placeProgress(Text1->pos());
-
-    showsize->hide();
+    m_import->placeProgress(m_record->sampleNoPlace());
 }
 
 void frmMain::showMenu()
@@ -64,8 +53,8 @@ void frmMain::newOrder()
     m_print->setConfirmEnabled(false);
     m_barcode->blankBars();
     m_menu->setMode(ModeMenu::Mode::NewOrder);
-    Text1->show();
-    moveFocus(Text1);
+    m_record->setSampleNoShown(true);
+    m_record->focus(orders::OrderField::SampleNo);
     m_lookup->setShown(LookupLists::List::Samples, false);
     m_lookup->setShown(LookupLists::List::Styles, false);
     clearOrder();
@@ -74,14 +63,7 @@ void frmMain::newOrder()
 
 void frmMain::clearOrder()
 {
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(QString());
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
-    Text4->clear();
-    Text14->clear();
-    Text16->clear();
+    m_record->clear();
     orders::grid::storeExtents({0, 0, -1, -1});
     core::init::state().SelRow = 0;
     core::init::state().SelCol = 0;
@@ -94,7 +76,7 @@ void frmMain::queryMode()
     m_print->setConfirmEnabled(false);
     m_barcode->blankBars();
     m_menu->setMode(ModeMenu::Mode::Query);
-    Text1->hide();
+    m_record->setSampleNoShown(false);
     clearOrder();
     m_lookup->setShown(LookupLists::List::Samples, true);
     m_lookup->setShown(LookupLists::List::Styles, true);
@@ -111,16 +93,16 @@ void frmMain::queryMode()
 
 void frmMain::selectFormat(int index)
 {
-    if (index < -1 || index >= Combo1->count()) {
+    if (index < -1 || index >= m_record->formatCount()) {
         return;
     }
-    Combo1->setCurrentIndex(index);
+    m_record->chooseFormat(index);
     Combo1_Click();
 }
 
 void frmMain::Combo1_Click()
 {
-    const QString name = Combo1->currentText();
+    const QString name = m_record->format();
     if (!core::trimBlanks(name).isEmpty()) {
         m_import->showChooseFile();
     }

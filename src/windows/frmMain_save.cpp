@@ -1,53 +1,22 @@
 // Save, save-as, delete, the required-field test and the price formatting.
-#include "core/Blanks.h"
 #include "windows/frmMain.h"
 
+#include "core/Blanks.h"
 #include "core/MessageBoxService.h"
 #include "core/ProgramState.h"
 #include "orders/OrderLookupText.h"
 #include "orders/OrderSave.h"
 #include "orders/PriceFormat.h"
 #include "orders/QuantityGrid.h"
+#include "orders/RequiredFields.h"
 #include "orders/SaveFailureText.h"
-#include "orders/db/KeyText.h"
+#include "tagprint/BarcodeData.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/QuantityGridPanel.h"
-#include "windows/TextBox.h"
-
-#include <QComboBox>
-#include <QPlainTextEdit>
-
-#include <algorithm>
 
 namespace windows {
 
 namespace {
-
-struct RequiredField
-{
-    QWidget* control;
-    QString text;
-    const char* message;
-};
-
-// The six required fields in the order they are tested.
-QList<RequiredField> requiredFields(const frmMain& w)
-{
-    return {{w.Text1, w.Text1->text(), "请输入Sample NO"},
-            {w.Combo1, w.Combo1->currentText(), "请选择吊牌格式"},
-            {w.Text2, w.Text2->text(), "请输入Style NO"},
-            {w.Text4, w.Text4->text(), "请输入Style Name"},
-            {w.Text3, w.Text3->text(), "请输入Price"},
-            {w.Text16, w.Text16->text(), "请输入产地"}};
-}
-
-const RequiredField* firstBlank(const QList<RequiredField>& fields)
-{
-    for (const RequiredField& f : fields) {
-        if (core::trimBlanks(f.text).isEmpty())
-            return &f;
-    }
-    return nullptr;
-}
 
 bool askYesNo(QWidget* parent, const QString& text)
 {
@@ -64,9 +33,8 @@ QString frmMain::checkPrice(const QString& checkstr)
 
 bool frmMain::checkvalue()
 {
-    const QList<RequiredField> fields = requiredFields(*this);
-    if (const RequiredField* blank = firstBlank(fields)) {
-        moveFocus(blank->control);
+    if (const auto missing = orders::firstMissingField(m_record->texts())) {
+        m_record->focus(missing->field);
         return false;
     }
     return true;
@@ -74,33 +42,27 @@ bool frmMain::checkvalue()
 
 void frmMain::saveOrder()
 {
-    const QList<RequiredField> fields = requiredFields(*this);
-    if (const RequiredField* blank = firstBlank(fields)) {
-        errorTip(QString::fromUtf8(blank->message), blank->control);
+    if (const auto missing = orders::firstMissingField(m_record->texts())) {
+        m_record->focus(missing->field);
+        errorTip(missing->message, nullptr);
         return;
     }
 
-    core::init::state().LastOrigin = Combo1->currentText() == QStringLiteral("小吊")
-                                         ? core::trimBlanks(Text16->text())
-                                         : QString();
+    const orders::OrderTexts typed = m_record->texts();
+    core::init::state().LastOrigin =
+        typed.PrtStyle == QStringLiteral("小吊") ? core::trimBlanks(typed.chandi) : QString();
 
     // A database that failed at the load may have been put right since.
     QString error;
     if (!ensureDatabase(&error)) {
-        errorTip(orders::saveReadFailureText(Text1->text(), error), nullptr);
+        errorTip(orders::saveReadFailureText(typed.SampleNo, error), nullptr);
         return;
     }
 
-    Text3->setText(checkPrice(Text3->text()));
+    m_record->setPrice(checkPrice(typed.Price));
 
-    const orders::OrderTexts order{Text1->text(),
-                                   Text2->text(),
-                                   Text4->text(),
-                                   Text3->text(),
-                                   orders::quaForStore(Text14->toPlainText()),
-                                   Combo1->currentText(),
-                                   Text16->text(),
-                                   showsize->text()};
+    orders::OrderTexts order = m_record->texts();
+    order.Qua = orders::quaForStore(order.Qua);
     if (!orders::saveOrderRows(
             Adodc0(), order, m_grid->texts(orders::grid::currentExtents()),
             [this](const QString& q) { return askYesNo(this, q); }, &error)) {
@@ -109,44 +71,36 @@ void frmMain::saveOrder()
     }
 
     // The order was stored under the trimmed number: reload that one.
-    Text1->setText(core::trimBlanks(Text1->text()));
+    m_record->setSampleNo(core::trimBlanks(m_record->sampleNo()));
     Text1_KeyDown(Qt::Key_Return);
 }
 
 void frmMain::XPButton15_Click()
 {
-    Text1->show();
-    Text1->setText(QStringLiteral("请输入新Sample号："));
-    Text2->setText(QStringLiteral("请输入新Style号："));
-    moveFocus(Text1);
-    Text1->selectAll(); // also when the focus was already there
+    m_record->setSampleNoShown(true);
+    m_record->setSampleNo(QStringLiteral("请输入新Sample号："));
+    m_record->setStyleNo(QStringLiteral("请输入新Style号："));
+    m_record->focus(orders::OrderField::SampleNo);
+    m_record->selectSampleNo(); // also when the focus was already there
     m_lookup->setShown(LookupLists::List::Samples, false);
     m_lookup->setShown(LookupLists::List::Styles, false);
 
-    orders::grid::Extents e = orders::grid::currentExtents();
-    if (!Combo1->currentText().contains(QStringLiteral("童装"))) {
-        e.sizeMax = 0;
-        e.sizeOld = -1;
-    } else {
-        // Every shown header keeps its text, also one just added with "+".
-        e.sizeOld = e.sizeMax;
-    }
-    e.colorMax = 0;
-    e.colorOld = -1;
-    orders::grid::storeExtents(e);
+    orders::grid::storeExtents(orders::grid::saveAsExtents(
+        orders::grid::currentExtents(), tagprint::isChildrenFormat(m_record->format())));
     resizeGrid();
 }
 
 void frmMain::XPButton19_Click()
 {
+    const QString sampleNo = m_record->sampleNo();
+    const QString styleNo = m_record->styleNo();
     QString error;
     if (!ensureDatabase(&error)) {
-        errorTip(orders::deleteFailureText(orders::DeleteStage::Main, Text1->text(), Text2->text(),
-                                           error),
+        errorTip(orders::deleteFailureText(orders::DeleteStage::Main, sampleNo, styleNo, error),
                  nullptr);
         return;
     }
-    if (!orders::deleteOrderRows(Adodc0(), Text1->text(), Text2->text(), &error)) {
+    if (!orders::deleteOrderRows(Adodc0(), sampleNo, styleNo, &error)) {
         errorTip(error, nullptr);
         return;
     }

@@ -1,19 +1,17 @@
 // The print selection of the main window: the barcode data of the chosen
 // cell, the cell click and the two barcode options.
-#include "core/Blanks.h"
 #include "windows/frmMain.h"
 
+#include "core/Blanks.h"
 #include "core/MessageBoxService.h"
 #include "core/NumberPrefix.h"
 #include "core/ProgramState.h"
 #include "tagprint/BarcodeData.h"
 #include "windows/BarcodePanel.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/PanelControls.h"
 #include "windows/PrintOptions.h"
 #include "windows/QuantityGridPanel.h"
-#include "windows/TextBox.h"
-
-#include <QComboBox>
 
 namespace windows {
 
@@ -39,11 +37,11 @@ QString frmMain::changebarcode()
     const core::init::ProgramState& s = core::init::state();
     // A row or column outside the grid reads empty and takes no focus.
     const tagprint::BarcodeResult result =
-        tagprint::changebarcode({Text2->text(), m_barcode->ean13(), m_grid->color(s.SelRow),
-                                 m_grid->size(s.SelCol), Combo1->currentText()});
+        tagprint::changebarcode({m_record->styleNo(), m_barcode->ean13(), m_grid->color(s.SelRow),
+                                 m_grid->size(s.SelCol), m_record->format()});
     switch (result.field) {
     case tagprint::BarcodeField::StyleNo:
-        moveFocus(Text2);
+        m_record->focus(orders::OrderField::StyleNo);
         break;
     case tagprint::BarcodeField::Color:
         m_grid->focusColor(s.SelRow);
@@ -68,7 +66,7 @@ bool frmMain::selectCell(int col, int row)
 
     QString message;
     QString code;
-    if (core::trimBlanks(Text2->text()).isEmpty()) {
+    if (core::trimBlanks(m_record->styleNo()).isEmpty()) {
         message = QStringLiteral("请输入STYLE NO");
     } else {
         code = changebarcode();
@@ -78,7 +76,8 @@ bool frmMain::selectCell(int col, int row)
         }
     }
     if (!message.isEmpty()) {
-        errorTip(message, Text2);
+        m_record->focus(orders::OrderField::StyleNo);
+        errorTip(message, nullptr);
         return false;
     }
 
@@ -104,8 +103,7 @@ void frmMain::quantityCellClicked(int row, int column)
 
 void frmMain::showBarcodeOption(bool ean13)
 {
-    const QString code = changebarcode();
-    m_barcode->showCode(code, ean13);
+    m_barcode->showCode(changebarcode(), ean13);
 }
 
 } // namespace windows

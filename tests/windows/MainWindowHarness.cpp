@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "orders/QuantityGrid.h"
 #include "skin/XPButtonFace.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/QuantityGridPanel.h"
 
 #include <QApplication>
@@ -92,12 +93,13 @@ void MainWindowHarness::setRecord(const QString& sample, const QString& style,
                                   const QString& origin)
 {
     windows::frmMain& f = window();
-    f.selectFormat(f.Combo1->findText(format));
-    f.Text1->setText(sample);
-    f.Text2->setText(style);
-    f.Text4->setText(QStringLiteral("衬衫"));
-    f.Text3->setText(price);
-    f.Text16->setText(origin);
+    f.selectFormat(control<QComboBox>(QStringLiteral("Combo1"))->findText(format));
+    windows::OrderRecordPanel& record = f.record();
+    record.setSampleNo(sample);
+    record.setStyleNo(style);
+    record.setStyleName(QStringLiteral("衬衫"));
+    record.setPrice(price);
+    record.setOrigin(origin);
 }
 
 void MainWindowHarness::setGrid(const QStringList& sizes, const QStringList& colors,

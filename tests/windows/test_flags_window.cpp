@@ -2,6 +2,7 @@
 
 #include "orders/MeasureFlags.h"
 #include "windows/MeasureFlagsPanel.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
@@ -78,7 +79,7 @@ void TestFlagsWindow::boxesRewriteShowsize()
     h.control<QCheckBox>("Check6")->setChecked(true); // some other start
     h.control("Frame4")->show();
     tick(w, ticks);
-    QCOMPARE(w.showsize->text(), ticks);
+    QCOMPARE(w.record().flags(), ticks);
     QVERIFY(!h.control("Frame4")->isVisible()); // every change hides the pop-up
     QCOMPARE(w.getShowsize(), ticks);
 }
@@ -178,7 +179,7 @@ void TestFlagsWindow::popupOnlyInChildrenFormats()
     // A flag box closes it.
     h.control<QCheckBox>("Check7")->setChecked(true);
     QVERIFY(!h.control("Frame4")->isVisible());
-    QCOMPARE(w.showsize->text(), QStringLiteral("1001"));
+    QCOMPARE(w.record().flags(), QStringLiteral("1001"));
 }
 
 QTEST_MAIN(TestFlagsWindow)

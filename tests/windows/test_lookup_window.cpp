@@ -4,6 +4,7 @@
 #include "orders/db/OrderDatabase.h"
 #include "windows/MeasureFlagsPanel.h"
 #include "windows/ModeMenu.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/TextBox.h"
 
 #include <QAbstractItemView>
@@ -42,16 +43,16 @@ void TestLookupWindow::sampleLookupFillsTheOrder()
     t.addMain("A12", "ST9", "UPC吊牌");
     t.addColor("ST9", "Red", {"M", "S"}, 4);
     windows::frmMain& w = t.window();
-    w.Text1->setText(QStringLiteral("a12"));
-    QTest::keyClick(w.Text1, Qt::Key_Return);
+    w.record().setSampleNo(QStringLiteral("a12"));
+    QTest::keyClick(t.control<windows::TextBox>("Text1"), Qt::Key_Return);
 
     QCOMPARE(t.takeMessages(), QStringList());
-    QCOMPARE(w.ID->text(), QStringLiteral("1"));
-    QCOMPARE(w.Text1->text(), QStringLiteral("a12")); // the sample look-up leaves it
-    QCOMPARE(w.Text2->text(), QStringLiteral("ST9"));
-    QCOMPARE(w.Text14->toPlainText(), QStringLiteral("棉100%"));
-    QCOMPARE(w.Combo1->currentText(), QStringLiteral("UPC吊牌"));
-    QCOMPARE(w.showsize->text(), QStringLiteral("0000"));
+    QCOMPARE(w.record().recNo(), QStringLiteral("1"));
+    QCOMPARE(w.record().sampleNo(), QStringLiteral("a12")); // the sample look-up leaves it
+    QCOMPARE(w.record().styleNo(), QStringLiteral("ST9"));
+    QCOMPARE(w.record().texts().Qua, QStringLiteral("棉100%"));
+    QCOMPARE(w.record().format(), QStringLiteral("UPC吊牌"));
+    QCOMPARE(w.record().flags(), QStringLiteral("0000"));
     QCOMPARE(t.shownGrid(), (QStringList{"M S", "Red: 4 5"}));
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增")); // the mode stays
 }
@@ -100,17 +101,17 @@ void TestLookupWindow::messages()
     t.setGrid({"S"}, {"Old"}, {{"3"}});
     t.boxes().acceptNext();
     if (byStyle) {
-        w.Text2->setText(typed);
+        w.record().setStyleNo(typed);
         w.Text2_KeyDown(Qt::Key_Return);
     } else {
-        w.Text1->setText(typed);
+        w.record().setSampleNo(typed);
         w.Text1_KeyDown(Qt::Key_Return);
     }
 
     QCOMPARE(t.boxes().shown().size(), 1);
     QCOMPARE(t.boxes().shown().first().text, message);
     QCOMPARE(t.boxes().shown().first().title, QStringLiteral("错误提示"));
-    QCOMPARE(w.Text4->text(), styleName);
+    QCOMPARE(w.record().texts().StyleName, styleName);
     QCOMPARE(t.shownGrid(), (QStringList{"S", "Old: 3"})); // the grid keeps what it showed
 }
 
@@ -120,15 +121,15 @@ void TestLookupWindow::formatDifferingInCaseIsRefused()
     t.addMain("A1", "ST9", "upc吊牌");
     t.addColor("ST9", "Red", {"S"});
     windows::frmMain& w = t.window();
-    w.Text1->setText("A1");
+    w.record().setSampleNo("A1");
     t.boxes().acceptNext();
     w.Text1_KeyDown(Qt::Key_Return);
 
     QCOMPARE(t.takeMessages(), QStringList{"upc吊牌-此吊牌格式不存在！请确认。"});
-    QCOMPARE(w.Combo1->currentIndex(), -1);
-    QCOMPARE(w.Combo1->currentText(), QString());
-    QCOMPARE(w.Text1->text(), QString());
-    QCOMPARE(w.Text2->text(), QString());
+    QCOMPARE(t.control<QComboBox>("Combo1")->currentIndex(), -1);
+    QCOMPARE(w.record().format(), QString());
+    QCOMPARE(w.record().sampleNo(), QString());
+    QCOMPARE(w.record().styleNo(), QString());
     QCOMPARE(t.shownGrid(), (QStringList{"", ": "}));
 }
 
@@ -139,7 +140,7 @@ void TestLookupWindow::flagsFromStoredText()
     t.addColor("ST9", "Red", {"S"});
     windows::frmMain& w = t.window();
     t.control<QCheckBox>("Check6")->setChecked(true);
-    w.Text1->setText("A1");
+    w.record().setSampleNo("A1");
     w.Text1_KeyDown(Qt::Key_Return);
 
     const orders::flags::Ticks ticks = w.flags().ticks();
@@ -147,7 +148,7 @@ void TestLookupWindow::flagsFromStoredText()
     QCOMPARE(ticks.chest, false);
     QCOMPARE(ticks.hip, true);
     QCOMPARE(ticks.weight, true);
-    QCOMPARE(w.showsize->text(), QStringLiteral("1011"));
+    QCOMPARE(w.record().flags(), QStringLiteral("1011"));
 }
 
 void TestLookupWindow::mixedSizes_data()
@@ -174,11 +175,11 @@ void TestLookupWindow::mixedSizes()
     t.addColor("ST9", "Blue", {"2", "3"}, 20);
     windows::frmMain& w = t.window();
     if (byStyle) {
-        w.Text2->setText("ST9");
+        w.record().setStyleNo("ST9");
         w.Text2_KeyDown(Qt::Key_Return);
-        QCOMPARE(w.Text1->text(), QStringLiteral("A1"));
+        QCOMPARE(w.record().sampleNo(), QStringLiteral("A1"));
     } else {
-        w.Text1->setText("A1");
+        w.record().setSampleNo("A1");
         w.Text1_KeyDown(Qt::Key_Return);
     }
     QCOMPARE(t.shownGrid(), grid);
@@ -212,7 +213,7 @@ void TestLookupWindow::sizeOrders()
     t.addMain("A1", "ST9", "童装吊牌");
     t.addColor("ST9", "Red", {"90", "110", "100"});
     windows::frmMain& w = t.window();
-    w.Text1->setText("A1");
+    w.record().setSampleNo("A1");
     // A click on a sort box reloads the order in the new order.
     t.control<QCheckBox>("Check8")->setChecked(descending);
     t.control<QCheckBox>("Check10")->setChecked(numeric);
@@ -231,7 +232,7 @@ void TestLookupWindow::largeStyleStaysInsideTheGrid()
     for (int i = 0; i < 9; ++i)
         t.addColor("ST9", QStringLiteral("C%1").arg(i), {"1", "2", "3", "4", "5", "6", "7", "8"});
     windows::frmMain& w = t.window();
-    w.Text1->setText("A1");
+    w.record().setSampleNo("A1");
     w.Text1_KeyDown(Qt::Key_Return);
 
     QCOMPARE(core::init::state().ColorMax, 6);
@@ -261,17 +262,17 @@ void TestLookupWindow::queryLists()
 
     samples->setCurrentIndex(1);
     Q_EMIT samples->activated(1);
-    QCOMPARE(w.Text2->text(), QStringLiteral("ST7"));
+    QCOMPARE(w.record().styleNo(), QStringLiteral("ST7"));
     QVERIFY(samples->isVisible());
     QVERIFY(!styles->isVisible()); // the style box is uncovered
-    QVERIFY(w.Text2->isVisible());
+    QVERIFY(t.control<windows::TextBox>("Text2")->isVisible());
     QCOMPARE(t.shownGrid(), (QStringList{"M", "Navy: 1"}));
 
     styles->show();
     styles->setCurrentIndex(1);
     QTest::keyClick(styles->lineEdit(), Qt::Key_Return);
-    QCOMPARE(w.Text1->text(), QStringLiteral("A1"));
-    QVERIFY(w.Text1->isVisible());
+    QCOMPARE(w.record().sampleNo(), QStringLiteral("A1"));
+    QVERIFY(t.control<windows::TextBox>("Text1")->isVisible());
     QVERIFY(!samples->isVisible());
     QVERIFY(styles->isVisible());
     QCOMPARE(t.shownGrid(), (QStringList{"S", "Red: 1"}));
@@ -306,7 +307,7 @@ void TestLookupWindow::typeAhead()
     samples->lineEdit()->setFocus();
     QTest::keyClicks(samples->lineEdit(), typed);
 
-    QCOMPARE(w.ID->text(), id);
+    QCOMPARE(w.record().recNo(), id);
     QCOMPARE(samples->view()->isVisible(), opened);
     QCOMPARE(samples->currentText(), typed); // nothing selected for the operator
     if (opened) {
@@ -315,7 +316,7 @@ void TestLookupWindow::typeAhead()
         QTest::keyClick(samples->view(), Qt::Key_Backspace);
         QTest::keyClicks(samples->view(), QStringLiteral("00"));
         QCOMPARE(samples->currentText(), typed + "00");
-        QCOMPARE(w.ID->text(), QStringLiteral("0"));
+        QCOMPARE(w.record().recNo(), QStringLiteral("0"));
 
         // Enter looks up what was typed, not the entry found.
         t.boxes().acceptNext();
@@ -335,7 +336,7 @@ void TestLookupWindow::typeAhead()
         QVERIFY(samples->view()->isVisible());
         QTest::keyClick(samples->view(), Qt::Key_Down);
         QTest::keyClick(samples->view(), Qt::Key_Return);
-        QCOMPARE(w.Text1->text(), QStringLiteral("A100"));
+        QCOMPARE(w.record().sampleNo(), QStringLiteral("A100"));
         QVERIFY(!samples->view()->isVisible());
     }
     samples->hidePopup();
@@ -379,7 +380,7 @@ void TestLookupWindow::enterInAListLooksUpOnce()
     if (enter)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     else
-        w.Text4->setFocus();
+        t.control<windows::TextBox>("Text4")->setFocus();
     QCOMPARE(t.takeMessages(), messages);
 }
 

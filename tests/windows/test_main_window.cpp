@@ -6,6 +6,7 @@
 #include "windows/BarcodeX.h"
 #include "windows/MeasureFlagsPanel.h"
 #include "windows/ModeMenu.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
 #include "windows/QuantityGridPanel.h"
@@ -78,9 +79,9 @@ void TestMainWindow::loadState()
     QVERIFY(h.takeMessages().isEmpty());
 
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
-    QCOMPARE(items(w.Combo1), standardFormats());
-    QCOMPARE(w.Combo1->currentIndex(), -1);
-    QVERIFY(w.Combo1->currentText().isEmpty());
+    QCOMPARE(items(h.control<QComboBox>("Combo1")), standardFormats());
+    QCOMPARE(h.control<QComboBox>("Combo1")->currentIndex(), -1);
+    QVERIFY(w.record().format().isEmpty());
     QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Quality), (QStringList{"面料:棉", "A级"}));
     QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Origin), QStringList{"中国"});
 
@@ -90,11 +91,11 @@ void TestMainWindow::loadState()
                                "Combo3", "Frame4", "showsize", "Frame5", "Label17"}) {
         QVERIFY2(!h.control(hidden)->isVisible(), hidden);
     }
-    QVERIFY(w.Text1->isVisible());
-    QCOMPARE(h.control("Gbar")->pos(), w.Text1->pos());
+    QVERIFY(h.control<windows::TextBox>("Text1")->isVisible());
+    QCOMPARE(h.control("Gbar")->pos(), h.control<windows::TextBox>("Text1")->pos());
     QCOMPARE(h.control("Gbar0")->geometry(), QRect(h.control("Gbar")->pos() + QPoint(1, 5),
                                                    QSize(0, h.control("Gbar0")->height())));
-    QCOMPARE(w.showsize->text(), QStringLiteral("0000"));
+    QCOMPARE(w.record().flags(), QStringLiteral("0000"));
     QCOMPARE(h.control<windows::CommandButton>("XPButton18")->caption(),
              QStringLiteral("打印数量  \r\n   加损"));
     QCOMPARE(h.control<QLabel>("Label15")->text(), QStringLiteral("0"));
@@ -104,7 +105,8 @@ void TestMainWindow::loadState()
     const orders::flags::Ticks ticks = w.flags().ticks();
     QVERIFY(!ticks.bodyLength && !ticks.chest && !ticks.hip && !ticks.weight);
     QCOMPARE(w.size(), QSize(776, 428));
-    QCOMPARE(w.Text1->geometry(), QRect(416, 48, 145, 25)); // 6240,720 2175x375 twips
+    QCOMPARE(h.control<windows::TextBox>("Text1")->geometry(),
+             QRect(416, 48, 145, 25)); // 6240,720 2175x375 twips
     QCOMPARE(w.barcode().code(), QString());
 }
 
@@ -121,7 +123,7 @@ void TestMainWindow::openFailureIsToldOnceAndTheLoadGoesOn()
     QVERIFY(!messages.first().isEmpty());
     QVERIFY(!messages.first().contains(QStringLiteral("wrong")));
     QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Quality).size(), 0);
-    QCOMPARE(w.Combo1->count(), standardFormats().size());
+    QCOMPARE(w.record().formatCount(), standardFormats().size());
     QVERIFY(h.quantityBox(0, 0)->isVisible());
     QVERIFY(!w.printOptions().confirmEnabled());
 }
@@ -145,7 +147,7 @@ void TestMainWindow::formatChoice()
     QFETCH(QString, barcode);
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
-    w.Text2->setText(QStringLiteral("C912XA3456"));
+    w.record().setStyleNo(QStringLiteral("C912XA3456"));
     w.grid().setColor(0, QStringLiteral("05"));
     w.grid().setSize(0, QStringLiteral("M"));
     // Start from the other option, so that the choice changes it.
@@ -171,7 +173,7 @@ void TestMainWindow::noFormatsNoImportButton()
 {
     MainWindowHarness h;
     windows::frmMain& w = h.window();
-    QCOMPARE(w.Combo1->count(), 0);
+    QCOMPARE(w.record().formatCount(), 0);
     w.selectFormat(-1);
     w.selectFormat(0); // not an entry: refused
     QVERIFY(!h.control("XPButton13")->isVisible());
@@ -182,19 +184,19 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
     w.selectFormat(0);
-    w.Text1->setText(QStringLiteral("A1"));
-    w.Text2->setText(QStringLiteral("C912XA3456"));
-    w.Text3->setText(QStringLiteral("99"));
-    w.Text4->setText(QStringLiteral("衬衫"));
-    w.Text14->setPlainText(QStringLiteral("棉"));
-    w.Text16->setText(QStringLiteral("中国"));
+    w.record().setSampleNo(QStringLiteral("A1"));
+    w.record().setStyleNo(QStringLiteral("C912XA3456"));
+    w.record().setPrice(QStringLiteral("99"));
+    w.record().setStyleName(QStringLiteral("衬衫"));
+    w.record().setQuality(QStringLiteral("棉"));
+    w.record().setOrigin(QStringLiteral("中国"));
     w.addSizeColumn();
     w.grid().setSize(0, QStringLiteral("M"));
     w.grid().setColor(0, QStringLiteral("05"));
     w.grid().setCell(0, 0, QStringLiteral("7"));
     QVERIFY(w.selectCell(0, 0));
     h.control<QCheckBox>("Check5")->setChecked(true);
-    w.ID->setText(QStringLiteral("12"));
+    w.record().setRecNo(QStringLiteral("12"));
     QVERIFY(w.printOptions().confirmEnabled());
 
     w.showMenu();
@@ -202,14 +204,15 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
 
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
     QVERIFY(!h.control("XPButton1")->isVisible());
-    QVERIFY(w.Text1->isVisible());
-    QVERIFY(w.Text1->hasFocus());
-    for (const QString& text : {w.Combo1->currentText(), w.Text1->text(), w.Text2->text(),
-                                w.Text3->text(), w.Text4->text(), w.Text14->toPlainText(),
-                                w.Text16->text(), w.grid().size(0), w.grid().cell(0, 0)}) {
+    QVERIFY(h.control<windows::TextBox>("Text1")->isVisible());
+    QVERIFY(h.control<windows::TextBox>("Text1")->hasFocus());
+    for (const QString& text :
+         {w.record().format(), w.record().sampleNo(), w.record().styleNo(),
+          w.record().texts().Price, w.record().texts().StyleName, w.record().texts().Qua,
+          w.record().texts().chandi, w.grid().size(0), w.grid().cell(0, 0)}) {
         QVERIFY(text.isEmpty());
     }
-    QCOMPARE(w.Combo1->currentIndex(), -1);
+    QCOMPARE(h.control<QComboBox>("Combo1")->currentIndex(), -1);
     QVERIFY(!h.sizeBox(1)->isVisible());
     QCOMPARE(core::init::state().SelRow, 0);
     QCOMPARE(core::init::state().SelCol, 0);
@@ -219,8 +222,8 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
     QCOMPARE(w.barcode().code(), QStringLiteral("112134560503"));
     QCOMPARE(w.barcode().printQuantity(), QStringLiteral("7"));
     QVERIFY(w.flags().ticks().bodyLength);
-    QCOMPARE(w.showsize->text(), QStringLiteral("1000"));
-    QCOMPARE(w.ID->text(), QStringLiteral("12"));
+    QCOMPARE(w.record().flags(), QStringLiteral("1000"));
+    QCOMPARE(w.record().recNo(), QStringLiteral("12"));
     QVERIFY(!h.control("XPButton19")->isVisible());
 }
 
@@ -233,7 +236,7 @@ void TestMainWindow::queryModeOnAnEmptyTable()
     QVERIFY(h.takeMessages().isEmpty());
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("查询"));
     QVERIFY(w.isQueryMode());
-    QVERIFY(!w.Text1->isVisible());
+    QVERIFY(!h.control<windows::TextBox>("Text1")->isVisible());
     QVERIFY(h.control("Combo2")->isVisible() && h.control("Combo3")->isVisible());
     QCOMPARE(w.lookupLists().entries(Samples).size(), 0);
     QCOMPARE(w.lookupLists().entries(Styles).size(), 0);

@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/ModeMenu.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
 
@@ -56,7 +57,7 @@ void TestSaveWindow::newOrderWritesEveryRow()
     MainWindowHarness t(orderFormats());
     t.setRecord(QStringLiteral(" A1 "), QStringLiteral(" ST9 "), QStringLiteral("成人吊牌"),
                 QStringLiteral("1234.56"), QStringLiteral(" 中国 "));
-    t.window().Text14->setPlainText(QStringLiteral("面料:棉\n里料:涤纶"));
+    t.window().record().setQuality(QStringLiteral("面料:棉\n里料:涤纶"));
     t.control<QCheckBox>("Check5")->setChecked(true);
     t.setGrid({"S", "M", "L"}, {"Red", "Blue"}, {{"1", "", "3"}, {"4", "5x", ""}});
 
@@ -69,8 +70,8 @@ void TestSaveWindow::newOrderWritesEveryRow()
     QCOMPARE(t.rows("StySize"), (QStringList{"ST9|Red|S|1", "ST9|Red|M|0", "ST9|Red|L|3",
                                              "ST9|Blue|S|4", "ST9|Blue|M|5", "ST9|Blue|L|0"}));
     // Reloaded from what was written.
-    QCOMPARE(t.window().Text3->text(), QStringLiteral("1,234.56"));
-    QCOMPARE(t.window().Text1->text(), QStringLiteral("A1"));
+    QCOMPARE(t.window().record().texts().Price, QStringLiteral("1,234.56"));
+    QCOMPARE(t.window().record().sampleNo(), QStringLiteral("A1"));
     QCOMPARE(t.shownGrid(), (QStringList{"L M S", "Red: 3 0 1", "Blue: 0 5 4"}));
 
     // Saved again as loaded: one question for the order, one per pair, the
@@ -109,8 +110,8 @@ void TestSaveWindow::existingOrderAsksAndNoKeepsMain()
     QCOMPARE(t.rows("Main"), QStringList{"A1|ST9|衬衫|99|棉100%|成人吊牌|中国|0000"});
     QCOMPARE(t.rows("StySize"), (QStringList{"ST9|Red|S|7", "ST9|Red|M|2"}));
     // The reload shows the order as stored.
-    QCOMPARE(t.window().Combo1->currentText(), QStringLiteral("成人吊牌"));
-    QCOMPARE(t.window().Text3->text(), QStringLiteral("99"));
+    QCOMPARE(t.window().record().format(), QStringLiteral("成人吊牌"));
+    QCOMPARE(t.window().record().texts().Price, QStringLiteral("99"));
 }
 
 void TestSaveWindow::gridChanges_data()
@@ -184,7 +185,7 @@ void TestSaveWindow::allColoursBlankDeletesStyle()
     QCOMPARE(t.rows("Color"), QStringList());
     QCOMPARE(t.rows("StySize"), QStringList());
     QCOMPARE(t.takeMessages(), (QStringList{"A1已经存在，是否修改", "无Color No记录！请添加..."}));
-    QCOMPARE(t.window().Text4->text(), QStringLiteral("衬衫"));
+    QCOMPARE(t.window().record().texts().StyleName, QStringLiteral("衬衫"));
 }
 
 void TestSaveWindow::requiredFields_data()
@@ -210,20 +211,22 @@ void TestSaveWindow::requiredFields()
     core::init::state().LastOrigin = QStringLiteral("kept");
     t.setRecord("A1", "ST9", "小吊", "1234");
     t.setGrid({"S"}, {"Red"}, {{"1"}});
-    QWidget* controls[] = {w.Text1, w.Combo1, w.Text2, w.Text4, w.Text3, w.Text16};
+    const char* const names[] = {"Text1", "Combo1", "Text2", "Text4", "Text3", "Text16"};
+    QWidget* const control = t.control(names[blank]);
+    auto* format = t.control<QComboBox>("Combo1");
     if (blank == 1) {
-        w.Combo1->setCurrentIndex(-1);
-        w.Combo1->setEditText(QStringLiteral("  "));
+        format->setCurrentIndex(-1);
+        format->setEditText(QStringLiteral("  "));
     } else {
-        static_cast<QLineEdit*>(controls[blank])->setText(QStringLiteral("  "));
+        t.control<QLineEdit>(names[blank])->setText(QStringLiteral("  "));
     }
     // A later blank field does not come first.
     if (blank < 5)
-        w.Text16->clear();
+        t.control<windows::TextBox>("Text16")->clear();
 
     QVERIFY(!w.checkvalue());
-    QCOMPARE(QApplication::focusWidget() == controls[blank] ||
-                 (blank == 1 && QApplication::focusWidget() == w.Combo1->lineEdit()),
+    QCOMPARE(QApplication::focusWidget() == control ||
+                 (blank == 1 && QApplication::focusWidget() == format->lineEdit()),
              true);
     QCOMPARE(t.takeMessages(), QStringList()); // the test shows nothing
 
@@ -235,7 +238,7 @@ void TestSaveWindow::requiredFields()
     QCOMPARE(t.rows("Main"), QStringList());
     QCOMPARE(core::init::state().LastOrigin, QStringLiteral("kept"));
     if (blank != 4)
-        QCOMPARE(w.Text3->text(), QStringLiteral("1234"));
+        QCOMPARE(w.record().texts().Price, QStringLiteral("1234"));
 }
 
 void TestSaveWindow::lastOrigin_data()
@@ -282,7 +285,7 @@ void TestSaveWindow::blanksAroundSampleUpdateTheOrder()
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown.first(), QStringLiteral("A1  已经存在，是否修改")); // as typed
     QCOMPARE(shown.at(1), existsQuestion(" ST9", " Red", "S "));
-    QCOMPARE(t.window().Text1->text(), QStringLiteral("A1"));
+    QCOMPARE(t.window().record().sampleNo(), QStringLiteral("A1"));
 }
 
 void TestSaveWindow::saveAs_data()
@@ -306,10 +309,10 @@ void TestSaveWindow::saveAs()
     t.window().XPButton15_Click();
 
     QCOMPARE(t.shownGrid(), grid);
-    QCOMPARE(t.window().Text1->text(), QStringLiteral("请输入新Sample号："));
-    QCOMPARE(t.window().Text2->text(), QStringLiteral("请输入新Style号："));
-    QCOMPARE(t.window().Text1->selectedText(), t.window().Text1->text());
-    QCOMPARE(t.window().Combo1->currentText(), format);
+    QCOMPARE(t.window().record().sampleNo(), QStringLiteral("请输入新Sample号："));
+    QCOMPARE(t.window().record().styleNo(), QStringLiteral("请输入新Style号："));
+    QCOMPARE(t.control<windows::TextBox>("Text1")->selectedText(), t.window().record().sampleNo());
+    QCOMPARE(t.window().record().format(), format);
     QCOMPARE(t.rows("Main"), QStringList()); // nothing written
 
     // Saving the prompts as they stand stores them.
@@ -331,8 +334,8 @@ void TestSaveWindow::deleteOrder()
     w.queryMode();
 
     // A sample nobody stored still takes the style's colours and quantities.
-    w.Text1->setText(QStringLiteral("NOPE"));
-    w.Text2->setText(QStringLiteral("st9"));
+    w.record().setSampleNo(QStringLiteral("NOPE"));
+    w.record().setStyleNo(QStringLiteral("st9"));
     w.XPButton19_Click();
     QCOMPARE(t.takeMessages(), QStringList());
     QCOMPARE(t.rows("Main").size(), 2);
@@ -340,8 +343,8 @@ void TestSaveWindow::deleteOrder()
     QCOMPARE(t.rows("StySize"), QStringList{"ST7|Red|S|1"});
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
 
-    w.Text1->setText(QStringLiteral("a2"));
-    w.Text2->setText(QStringLiteral("ST7"));
+    w.record().setSampleNo(QStringLiteral("a2"));
+    w.record().setStyleNo(QStringLiteral("ST7"));
     w.XPButton19_Click();
     QCOMPARE(t.rows("Main").size(), 1);
     QVERIFY(t.rows("Main").first().startsWith(QStringLiteral("A1|")));
@@ -385,8 +388,8 @@ void TestSaveWindow::refusedDeleteStopsTheDelete()
                            "SELECT RAISE(ABORT, 'locked'); END",
                            {}, &error, "test"));
     t.window().queryMode();
-    t.window().Text1->setText("A1");
-    t.window().Text2->setText("ST9");
+    t.window().record().setSampleNo("A1");
+    t.window().record().setStyleNo("ST9");
 
     t.boxes().acceptNext();
     t.window().XPButton19_Click();

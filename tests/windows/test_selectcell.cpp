@@ -4,6 +4,7 @@
 #include "core/ProgramState.h"
 #include "windows/BarcodePanel.h"
 #include "windows/BarcodeX.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/PrintOptions.h"
 #include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
@@ -38,7 +39,7 @@ constexpr int Children = 2;
 void fillGrid(windows::frmMain& w, const QString& style, int format)
 {
     w.selectFormat(format);
-    w.Text2->setText(style);
+    w.record().setStyleNo(style);
     w.addSizeColumn();
     w.addColorRow();
     w.grid().setSize(0, QStringLiteral("S"));
@@ -203,7 +204,7 @@ void TestSelectCell::optionsShowWhatTheyBuild()
     QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(), windows::BarcodeX::UpcA);
 
     // A message goes into the label and the control unchanged, without a box.
-    w.Text2->setText(QStringLiteral("X1"));
+    w.record().setStyleNo(QStringLiteral("X1"));
     h.colorBox(0)->setFocus();
     QTest::mouseClick(h.control("Option2"), Qt::LeftButton);
     QCOMPARE(w.barcode().code(), QStringLiteral("请检查STYLE NO"));
@@ -211,7 +212,7 @@ void TestSelectCell::optionsShowWhatTheyBuild()
              QStringLiteral("请检查STYLE NO"));
     QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(), windows::BarcodeX::Ean13);
     QVERIFY(!h.control<windows::BarcodeX>("BarcodeX1")->drawsBars());
-    QVERIFY(w.Text2->hasFocus());
+    QVERIFY(h.control<windows::TextBox>("Text2")->hasFocus());
     QVERIFY(h.takeMessages().isEmpty());
     h.control<windows::BarcodeX>("BarcodeX1")->repaint(); // drawing refused data never fails
 }

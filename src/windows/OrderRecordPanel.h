@@ -1,0 +1,110 @@
+#pragma once
+
+#include "orders/OrderSave.h"
+#include "orders/RequiredFields.h"
+#include "windows/CommandButton.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace orders::db {
+class Row;
+}
+
+namespace windows {
+
+class TextBox;
+
+// The order record, Main's columns: the tag format box, the sample number
+// (with the record number over it), style number, style name, price, the
+// quality text and the origin with their "..." phrase buttons, the hidden
+// measurement flags text, and the version label.
+class OrderRecordPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The number a look-up went by.
+    enum class Key
+    {
+        SampleNo,
+        StyleNo
+    };
+
+    explicit OrderRecordPanel(QWidget* window);
+
+    // The format box's entries, quietly: none chosen, no text.
+    void setFormatNames(const QStringList& names);
+    int formatCount() const;
+    QString formatName(int index) const;
+    void chooseFormat(int index);
+    // The format box's text.
+    QString format() const;
+
+    // The record as the boxes hold it (the quality text with its lines as
+    // the box ends them).
+    orders::OrderTexts texts() const;
+    QString sampleNo() const;
+    void setSampleNo(const QString& text);
+    QString styleNo() const;
+    void setStyleNo(const QString& text);
+    void setStyleName(const QString& text);
+    void setPrice(const QString& text);
+    void setQuality(const QString& text);
+    void setOrigin(const QString& text);
+    // The measurement flags as stored, "0000" at the load.
+    QString flags() const;
+    void setFlags(const QString& text);
+    QString recNo() const;
+    void setRecNo(const QString& text);
+
+    // Takes the order from a Main row: a column fills its box only when it
+    // holds a value, the flags always. A look-up by sample number shows the
+    // record number and leaves the sample number as typed; one by style
+    // number takes the sample number.
+    void fill(const orders::db::Row& main, Key key);
+    // Empties the boxes and the format choice; the record number and the
+    // flags stay.
+    void clear();
+
+    void focus(orders::OrderField field);
+    // The sample number box, hidden in query mode under its look-up list.
+    void setSampleNoShown(bool shown);
+    void selectSampleNo();
+    QPoint sampleNoPlace() const;
+
+Q_SIGNALS:
+    void sampleNoKeyPressed(int key);
+    void styleNoKeyPressed(int key);
+    void formatPicked();
+
+private:
+    QWidget* m_window;
+    QLabel* Label9 = nullptr;
+    QComboBox* Combo1 = nullptr; // PrtStyle
+    QLabel* Label1 = nullptr;
+    TextBox* Text1 = nullptr; // SampleNo
+    QLabel* ID = nullptr;     // RecNo
+    QLabel* Label2 = nullptr;
+    TextBox* Text2 = nullptr; // StyleNo
+    QLabel* Label5 = nullptr;
+    TextBox* Text4 = nullptr; // StyleName
+    QLabel* Label3 = nullptr;
+    TextBox* Text3 = nullptr; // Price
+    QLabel* Label4 = nullptr;
+    QPlainTextEdit* Text14 = nullptr;   // Qua
+    CommandButton* XPButton8 = nullptr; // "..." quality phrases
+    QLabel* Label10 = nullptr;
+    TextBox* Text16 = nullptr;          // chandi
+    CommandButton* XPButton9 = nullptr; // "..." origin phrases
+    TextBox* showsize = nullptr;        // SXT
+    QLabel* Label16 = nullptr;          // version
+};
+
+} // namespace windows
