@@ -7,8 +7,6 @@
 #include "windows/TextBox.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
 #include <QLabel>
 #include <QTest>
 
@@ -76,11 +74,12 @@ void TestFlagsWindow::boxesRewriteShowsize()
     QFETCH(QString, ticks);
     MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
     windows::frmMain& w = h.window();
+    QWidget* popup = h.control("Frame4");
     h.control<QCheckBox>("Check6")->setChecked(true); // some other start
-    h.control("Frame4")->show();
+    popup->show();
     tick(w, ticks);
     QCOMPARE(w.record().flags(), ticks);
-    QVERIFY(!h.control("Frame4")->isVisible()); // every change hides the pop-up
+    QVERIFY(!popup->isVisible()); // every change hides the pop-up
     QCOMPARE(w.getShowsize(), ticks);
 }
 
@@ -111,22 +110,23 @@ void TestFlagsWindow::popupText()
     QFETCH(QString, expected);
     MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
     windows::frmMain& w = h.window();
+    QWidget* popup = h.control("Frame4");
     w.selectFormat(ChildrenFormat);
     w.addSizeColumn();
     tick(w, ticks);
 
     QTest::keyClicks(h.sizeBox(1), header);
-    QVERIFY(h.control("Frame4")->isVisible());
+    QVERIFY(popup->isVisible());
     QCOMPARE(h.control<QLabel>("Label13")->text(), expected);
     // Its corner at the header's bottom-left corner: 2520 + 840, 3135 twips.
-    QCOMPARE(h.control("Frame4")->pos(), QPoint(224, 209));
+    QCOMPARE(popup->pos(), QPoint(224, 209));
 
     h.click("XPButton17");
-    QVERIFY(!h.control("Frame4")->isVisible());
+    QVERIFY(!popup->isVisible());
     // The focus coming into a header opens it again.
     h.sizeBox(0)->setFocus();
     h.sizeBox(1)->setFocus();
-    QVERIFY(h.control("Frame4")->isVisible());
+    QVERIFY(popup->isVisible());
     QCOMPARE(h.sizeBox(1)->selectedText(), header);
 }
 
@@ -148,37 +148,39 @@ void TestFlagsWindow::popupHidden()
     QFETCH(QString, header);
     MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
     windows::frmMain& w = h.window();
+    QWidget* popup = h.control("Frame4");
     w.selectFormat(ChildrenFormat);
     tick(w, QStringLiteral("1000"));
     w.grid().setSize(0, QStringLiteral("110"));
-    QVERIFY(h.control("Frame4")->isVisible());
+    QVERIFY(popup->isVisible());
 
     tick(w, ticks);
     w.grid().setSize(0, QStringLiteral("-"));
     w.grid().setSize(0, header);
-    QVERIFY(!h.control("Frame4")->isVisible());
+    QVERIFY(!popup->isVisible());
 }
 
 void TestFlagsWindow::popupOnlyInChildrenFormats()
 {
     MainWindowHarness h(standardFormats(), OrderDbFixture::Seeded);
     windows::frmMain& w = h.window();
+    QWidget* popup = h.control("Frame4");
     tick(w, QStringLiteral("1000"));
     w.selectFormat(AdultFormat);
     w.grid().setSize(0, QStringLiteral("110"));
-    QVERIFY(!h.control("Frame4")->isVisible());
+    QVERIFY(!popup->isVisible());
 
     w.selectFormat(ChildrenFormat);
     w.grid().setSize(0, QStringLiteral("100"));
-    QVERIFY(h.control("Frame4")->isVisible());
+    QVERIFY(popup->isVisible());
     // Left open by a format without "童装", and not refreshed by it.
     w.selectFormat(AdultFormat);
     w.grid().setSize(0, QStringLiteral("XS9"));
-    QVERIFY(h.control("Frame4")->isVisible());
+    QVERIFY(popup->isVisible());
     QCOMPARE(h.control<QLabel>("Label13")->text(), QStringLiteral("身长:100cm\n\r"));
     // A flag box closes it.
     h.control<QCheckBox>("Check7")->setChecked(true);
-    QVERIFY(!h.control("Frame4")->isVisible());
+    QVERIFY(!popup->isVisible());
     QCOMPARE(w.record().flags(), QStringLiteral("1001"));
 }
 

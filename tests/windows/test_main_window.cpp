@@ -14,9 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -78,9 +76,11 @@ void TestMainWindow::loadState()
     windows::frmMain& w = h.open();
     QVERIFY(h.takeMessages().isEmpty());
 
+    auto* format = h.control<QComboBox>("Combo1");
+    auto* sampleNo = h.control<windows::TextBox>("Text1");
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
-    QCOMPARE(items(h.control<QComboBox>("Combo1")), standardFormats());
-    QCOMPARE(h.control<QComboBox>("Combo1")->currentIndex(), -1);
+    QCOMPARE(items(format), standardFormats());
+    QCOMPARE(format->currentIndex(), -1);
     QVERIFY(w.record().format().isEmpty());
     QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Quality), (QStringList{"面料:棉", "A级"}));
     QCOMPARE(w.phrases().phrases(orders::db::PhraseList::Origin), QStringList{"中国"});
@@ -91,10 +91,11 @@ void TestMainWindow::loadState()
                                "Combo3", "Frame4", "showsize", "Frame5", "Label17"}) {
         QVERIFY2(!h.control(hidden)->isVisible(), hidden);
     }
-    QVERIFY(h.control<windows::TextBox>("Text1")->isVisible());
-    QCOMPARE(h.control("Gbar")->pos(), h.control<windows::TextBox>("Text1")->pos());
-    QCOMPARE(h.control("Gbar0")->geometry(), QRect(h.control("Gbar")->pos() + QPoint(1, 5),
-                                                   QSize(0, h.control("Gbar0")->height())));
+    QVERIFY(sampleNo->isVisible());
+    const QWidget* bar = h.control("Gbar");
+    const QWidget* fill = h.control("Gbar0");
+    QCOMPARE(bar->pos(), sampleNo->pos());
+    QCOMPARE(fill->geometry(), QRect(bar->pos() + QPoint(1, 5), QSize(0, fill->height())));
     QCOMPARE(w.record().flags(), QStringLiteral("0000"));
     QCOMPARE(h.control<windows::CommandButton>("XPButton18")->caption(),
              QStringLiteral("打印数量  \r\n   加损"));
@@ -105,8 +106,7 @@ void TestMainWindow::loadState()
     const orders::flags::Ticks ticks = w.flags().ticks();
     QVERIFY(!ticks.bodyLength && !ticks.chest && !ticks.hip && !ticks.weight);
     QCOMPARE(w.size(), QSize(776, 428));
-    QCOMPARE(h.control<windows::TextBox>("Text1")->geometry(),
-             QRect(416, 48, 145, 25)); // 6240,720 2175x375 twips
+    QCOMPARE(sampleNo->geometry(), QRect(416, 48, 145, 25)); // 6240,720 2175x375 twips
     QCOMPARE(w.barcode().code(), QString());
 }
 
@@ -159,10 +159,10 @@ void TestMainWindow::formatChoice()
     QCOMPARE(w.barcode().ean13(), !upc);
     // The option's click builds the barcode data.
     QCOMPARE(w.barcode().code(), barcode);
-    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), barcode);
-    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(),
-             upc ? windows::BarcodeX::UpcA : windows::BarcodeX::Ean13);
-    QVERIFY(h.control<windows::BarcodeX>("BarcodeX1")->drawsBars());
+    const auto* bars = h.control<windows::BarcodeX>("BarcodeX1");
+    QCOMPARE(bars->dataText(), barcode);
+    QCOMPARE(bars->barcodeType(), upc ? windows::BarcodeX::UpcA : windows::BarcodeX::Ean13);
+    QVERIFY(bars->drawsBars());
 
     // Nothing hides the import button again.
     w.selectFormat(3);
@@ -204,12 +204,12 @@ void TestMainWindow::newOrderResetsTheRecordOnly()
 
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
     QVERIFY(!h.control("XPButton1")->isVisible());
-    QVERIFY(h.control<windows::TextBox>("Text1")->isVisible());
-    QVERIFY(h.control<windows::TextBox>("Text1")->hasFocus());
+    QVERIFY(h.control("Text1")->isVisible());
+    QVERIFY(h.control("Text1")->hasFocus());
+    const orders::OrderTexts record = w.record().texts();
     for (const QString& text :
-         {w.record().format(), w.record().sampleNo(), w.record().styleNo(),
-          w.record().texts().Price, w.record().texts().StyleName, w.record().texts().Qua,
-          w.record().texts().chandi, w.grid().size(0), w.grid().cell(0, 0)}) {
+         {record.PrtStyle, record.SampleNo, record.StyleNo, record.Price, record.StyleName,
+          record.Qua, record.chandi, w.grid().size(0), w.grid().cell(0, 0)}) {
         QVERIFY(text.isEmpty());
     }
     QCOMPARE(h.control<QComboBox>("Combo1")->currentIndex(), -1);
@@ -236,7 +236,7 @@ void TestMainWindow::queryModeOnAnEmptyTable()
     QVERIFY(h.takeMessages().isEmpty());
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("查询"));
     QVERIFY(w.isQueryMode());
-    QVERIFY(!h.control<windows::TextBox>("Text1")->isVisible());
+    QVERIFY(!h.control("Text1")->isVisible());
     QVERIFY(h.control("Combo2")->isVisible() && h.control("Combo3")->isVisible());
     QCOMPARE(w.lookupLists().entries(Samples).size(), 0);
     QCOMPARE(w.lookupLists().entries(Styles).size(), 0);
@@ -283,8 +283,9 @@ void TestMainWindow::menuStaysOpenUntilAButton()
 {
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
-    QTest::mouseClick(h.control("Label0"), Qt::LeftButton);
-    QTest::mouseClick(h.control("Label0"), Qt::LeftButton);
+    QWidget* modeLabel = h.control("Label0");
+    QTest::mouseClick(modeLabel, Qt::LeftButton);
+    QTest::mouseClick(modeLabel, Qt::LeftButton);
     for (const char* button : {"XPButton1", "XPButton2", "XPButton14", "XPButton16"}) {
         QVERIFY(h.control(button)->isVisible());
     }

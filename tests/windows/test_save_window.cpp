@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QTest>
 
 using core::MsgAnswer;

@@ -10,9 +10,7 @@
 #include "windows/TextBox.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTest>
 
 class TestSelectCell : public QObject
@@ -103,6 +101,7 @@ void TestSelectCell::select()
     QFETCH(QString, result);
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
+    auto* bars = h.control<windows::BarcodeX>("BarcodeX1");
     fillGrid(w, style, format);
     h.control<QLabel>("Label8")->setText(QStringLiteral("before"));
 
@@ -122,10 +121,10 @@ void TestSelectCell::select()
     }
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(w.barcode().code(), result);
-    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(), result);
-    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(),
+    QCOMPARE(bars->dataText(), result);
+    QCOMPARE(bars->barcodeType(),
              format == Upc ? windows::BarcodeX::UpcA : windows::BarcodeX::Ean13);
-    QVERIFY(h.control<windows::BarcodeX>("BarcodeX1")->drawsBars());
+    QVERIFY(bars->drawsBars());
     windows::TextBox* cell = h.quantityBox(row, col);
     QCOMPARE(s.CurSize, w.grid().size(col));
     QCOMPARE(s.CurColor, w.grid().color(row)); // untrimmed, not cut
@@ -195,26 +194,26 @@ void TestSelectCell::optionsShowWhatTheyBuild()
 {
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
+    auto* bars = h.control<windows::BarcodeX>("BarcodeX1");
     fillGrid(w, QStringLiteral("C912XA3456"), Adult);
     core::init::state().SelCol = 0;
     core::init::state().SelRow = 0;
 
     QTest::mouseClick(h.control("Option1"), Qt::LeftButton);
     QCOMPARE(w.barcode().code(), QStringLiteral("00009123456"));
-    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(), windows::BarcodeX::UpcA);
+    QCOMPARE(bars->barcodeType(), windows::BarcodeX::UpcA);
 
     // A message goes into the label and the control unchanged, without a box.
     w.record().setStyleNo(QStringLiteral("X1"));
     h.colorBox(0)->setFocus();
     QTest::mouseClick(h.control("Option2"), Qt::LeftButton);
     QCOMPARE(w.barcode().code(), QStringLiteral("请检查STYLE NO"));
-    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->dataText(),
-             QStringLiteral("请检查STYLE NO"));
-    QCOMPARE(h.control<windows::BarcodeX>("BarcodeX1")->barcodeType(), windows::BarcodeX::Ean13);
-    QVERIFY(!h.control<windows::BarcodeX>("BarcodeX1")->drawsBars());
-    QVERIFY(h.control<windows::TextBox>("Text2")->hasFocus());
+    QCOMPARE(bars->dataText(), QStringLiteral("请检查STYLE NO"));
+    QCOMPARE(bars->barcodeType(), windows::BarcodeX::Ean13);
+    QVERIFY(!bars->drawsBars());
+    QVERIFY(h.control("Text2")->hasFocus());
     QVERIFY(h.takeMessages().isEmpty());
-    h.control<windows::BarcodeX>("BarcodeX1")->repaint(); // drawing refused data never fails
+    bars->repaint(); // drawing refused data never fails
 }
 
 void TestSelectCell::chosenCellStaysRed()
