@@ -8,8 +8,8 @@
 namespace core {
 
 // A repeating interval timer, as a window's timer control is. Its timeout
-// callback runs from the event loop, never from inside start() or stop(), and
-// may stop, restart or destroy the timer it belongs to.
+// callback runs as time passes (from the event loop), never from inside
+// start() or stop(), and may stop, restart or destroy its own timer.
 class IntervalTimer
 {
 public:

@@ -9,8 +9,8 @@
 namespace tagprint {
 
 // The program's launcher, over QProcess. Programs still running when it is
-// destroyed are killed (QProcess ends what it started), so it lives as long
-// as the program does.
+// destroyed are killed (QProcess ends what it started) and no handler runs
+// after that, so it lives as long as the program does.
 class ProcessLauncher : public ProgramLauncher
 {
 public:

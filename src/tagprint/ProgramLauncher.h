@@ -22,7 +22,7 @@ struct ProgramEnd
     {
         NotStarted, // error says why
         Exited,     // exitCode is its exit status
-        Crashed     // ended by a signal
+        Crashed     // ended by a signal, whose number exitCode is
     };
     How how = How::NotStarted;
     int exitCode = 0;

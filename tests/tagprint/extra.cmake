@@ -8,3 +8,11 @@ if(TARGET tagprint_test_windowfinder)
     target_compile_definitions(tagprint_test_windowfinder PRIVATE
         TEST_WINDOW_PROGRAM="$<TARGET_FILE:tagprint_testwindow>")
 endif()
+
+# Under the sanitizers the session bus library's buffer, kept to the end of
+# the Qt program the window finder's test starts, must not fail it: the same
+# leak the label programs have.
+if(TOLVANE_ASAN AND TARGET tagprint_test_windowfinder)
+    set_property(TEST tagprint_test_windowfinder APPEND PROPERTY ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../labelprog/lsan-suppressions.txt")
+endif()
