@@ -15,8 +15,8 @@ WindowId FakeWindowFinder::addWindow(const QString& windowClass, const QString& 
 bool FakeWindowFinder::topLevelWindows(QList<TopLevelWindow>* out, QString* error)
 {
     out->clear();
-    if (!noDisplay.isEmpty()) {
-        *error = noDisplay;
+    if (!displayError.isEmpty()) {
+        *error = displayError;
         return false;
     }
     *out = windows;
@@ -26,8 +26,8 @@ bool FakeWindowFinder::topLevelWindows(QList<TopLevelWindow>* out, QString* erro
 bool FakeWindowFinder::closeWindow(WindowId id, QString* error)
 {
     closeRequests.append(id);
-    if (!noDisplay.isEmpty()) {
-        *error = noDisplay;
+    if (!displayError.isEmpty()) {
+        *error = displayError;
         return false;
     }
     const auto it = std::find_if(windows.begin(), windows.end(),

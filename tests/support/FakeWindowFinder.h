@@ -11,7 +11,7 @@ class FakeWindowFinder : public tagprint::WindowFinder
 public:
     QList<tagprint::TopLevelWindow> windows; // top first
     QList<tagprint::WindowId> closeRequests;
-    QString noDisplay; // not empty: every call fails with it
+    QString displayError; // not empty: every call fails with it, as with no display
 
     // Puts a new window on top; returns its id.
     tagprint::WindowId addWindow(const QString& windowClass, const QString& title);

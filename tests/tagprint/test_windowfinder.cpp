@@ -240,10 +240,10 @@ void TestWindowFinder::fakeListsAndCloses()
     QCOMPARE(windows.at(0).id, stubborn);
     QCOMPARE(windows.at(1).id, second);
 
-    finder.noDisplay = QStringLiteral("There is no X display to look at: DISPLAY is not set.");
+    finder.displayError = QStringLiteral("There is no X display to look at: DISPLAY is not set.");
     QVERIFY(!finder.topLevelWindows(&windows, &error));
     QVERIFY(windows.isEmpty());
-    QCOMPARE(error, finder.noDisplay);
+    QCOMPARE(error, finder.displayError);
 }
 
 QTEST_GUILESS_MAIN(TestWindowFinder)
