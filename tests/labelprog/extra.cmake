@@ -13,8 +13,3 @@ if(TOLVANE_ASAN)
             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt")
     endforeach()
 endif()
-
-# The designer's window test looks for the designer on the X server itself.
-if(TARGET labelprog_test_designerx11)
-    target_link_libraries(labelprog_test_designerx11 PRIVATE X11::X11)
-endif()

@@ -1,0 +1,7 @@
+#include "import/WorkbookReader.h"
+
+namespace import {
+
+WorkbookReader::~WorkbookReader() = default;
+
+} // namespace import

@@ -1,0 +1,69 @@
+#include "support/FakeWorkbook.h"
+
+#include "core/Blanks.h"
+
+#include <algorithm>
+
+bool FakeWorkbook::open(const QString& path, QString* error)
+{
+    close();
+    openedPaths.append(path);
+    if (!openError.isEmpty()) {
+        if (error) {
+            *error = openError;
+        }
+        return false;
+    }
+    m_open = true;
+    m_active = sheets.isEmpty() ? 0 : std::clamp(savedActiveSheet, 1, int(sheets.size()));
+    return true;
+}
+
+void FakeWorkbook::close()
+{
+    if (m_open) {
+        ++closes;
+    }
+    m_open = false;
+    m_active = 0;
+}
+
+int FakeWorkbook::sheetCount() const
+{
+    return m_open ? int(sheets.size()) : 0;
+}
+
+bool FakeWorkbook::selectSheet(int index)
+{
+    if (index < 1 || index > sheetCount()) {
+        return false;
+    }
+    m_active = index;
+    return true;
+}
+
+int FakeWorkbook::activeSheet() const
+{
+    return m_active;
+}
+
+int FakeWorkbook::usedRowCount() const
+{
+    if (m_active < 1 || m_active > sheetCount()) {
+        return 0;
+    }
+    return std::max(int(sheets.at(m_active - 1).rows.size()), 1);
+}
+
+QString FakeWorkbook::cellText(int row, int column) const
+{
+    if (m_active < 1 || m_active > sheetCount() || column < 1) {
+        return QString();
+    }
+    const Sheet& sheet = sheets.at(m_active - 1);
+    const int index = row - sheet.firstRow;
+    if (index < 0 || index >= sheet.rows.size() || column > sheet.rows.at(index).size()) {
+        return QString();
+    }
+    return core::trimBlanks(sheet.rows.at(index).at(column - 1));
+}
