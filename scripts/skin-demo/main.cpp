@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     auto* label = new QLabel(QStringLiteral("normal / hover / pressed / disabled"), &main);
     label->move(60, 112);
 
-    frmAbout about;
+    windows::frmAbout about;
     about.setWebAddress(QStringLiteral("https://example.invalid/"));
     about.move(840, 60);
 
