@@ -1,15 +1,17 @@
 #include "core/FileDialogService.h"
 
-#include <QtGlobal>
+#include "core/AnswererSlot.h"
 
 namespace core {
 
 namespace {
 
-FileDialogService::Answerer& installedAnswerer()
+using Slot = AnswererSlot<std::optional<QString>(const FileDialogRequest&, QWidget*)>;
+
+Slot& installed()
 {
-    static FileDialogService::Answerer answerer;
-    return answerer;
+    static Slot slot;
+    return slot;
 }
 
 } // namespace
@@ -17,20 +19,17 @@ FileDialogService::Answerer& installedAnswerer()
 std::optional<QString> FileDialogService::openFile(const FileDialogRequest& request,
                                                    QWidget* parent)
 {
-    if (!installedAnswerer()) {
-        qFatal("file dialog \"%s\" with no answerer installed", qPrintable(request.title));
-    }
-    return installedAnswerer()(request, parent);
+    return installed().get("file dialog", request.title)(request, parent);
 }
 
 void FileDialogService::setAnswerer(Answerer answerer)
 {
-    installedAnswerer() = std::move(answerer);
+    installed().set(std::move(answerer));
 }
 
 void FileDialogService::clearAnswerer()
 {
-    installedAnswerer() = nullptr;
+    installed().clear();
 }
 
 } // namespace core

@@ -1,35 +1,34 @@
 #include "core/MessageBoxService.h"
 
-#include <QtGlobal>
+#include "core/AnswererSlot.h"
 
 namespace core {
 
 namespace {
 
-MessageBoxService::Answerer& installedAnswerer()
+using Slot = AnswererSlot<MsgAnswer(const MessageRequest&, QWidget*)>;
+
+Slot& installed()
 {
-    static MessageBoxService::Answerer answerer;
-    return answerer;
+    static Slot slot;
+    return slot;
 }
 
 } // namespace
 
 MsgAnswer MessageBoxService::show(const MessageRequest& request, QWidget* parent)
 {
-    if (!installedAnswerer()) {
-        qFatal("message box \"%s\" with no answerer installed", qPrintable(request.title));
-    }
-    return installedAnswerer()(request, parent);
+    return installed().get("message box", request.title)(request, parent);
 }
 
 void MessageBoxService::setAnswerer(Answerer answerer)
 {
-    installedAnswerer() = std::move(answerer);
+    installed().set(std::move(answerer));
 }
 
 void MessageBoxService::clearAnswerer()
 {
-    installedAnswerer() = nullptr;
+    installed().clear();
 }
 
 MsgAnswer msgBox(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
