@@ -146,6 +146,9 @@ TextBox* QuantityGridPanel::quantityBox(int row, int column) const
 
 void QuantityGridPanel::layOut(const orders::grid::Extents& e)
 {
+    if (e.colorOld < 0) {
+        m_heldBack = {};
+    }
     for (int c = 0; c < orders::grid::SizeColumns; ++c) {
         applyLayout(Text5[c], orders::grid::headerLayout(e, c));
     }
@@ -155,6 +158,13 @@ void QuantityGridPanel::layOut(const orders::grid::Extents& e)
             applyLayout(quantityBox(r, c), orders::grid::quantityLayout(e, r, c));
         }
     }
+}
+
+bool QuantityGridPanel::holdBack(const orders::HeldBack& rows)
+{
+    const bool news = !rows.isEmpty() && !(rows == m_heldBack);
+    m_heldBack = rows;
+    return news;
 }
 
 QString QuantityGridPanel::size(int column) const

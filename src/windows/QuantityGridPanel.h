@@ -30,8 +30,15 @@ public:
 
     static bool contains(int row, int column);
 
-    // Shows, frames and blanks the cells as the extents lay them out.
+    // Shows, frames and blanks the cells as the extents lay them out. A
+    // layout that blanks every colour row forgets the held-back rows.
     void layOut(const orders::grid::Extents& extents);
+
+    // The stored rows of the style shown that the grid could not show. True
+    // when they are rows to tell the operator of: some, and not those
+    // already held.
+    bool holdBack(const orders::HeldBack& rows);
+    const orders::HeldBack& heldBack() const { return m_heldBack; }
 
     QString size(int column) const;
     void setSize(int column, const QString& text);
@@ -72,6 +79,7 @@ private:
     std::array<const QuantityRow*, orders::grid::ColorRows> quantityRows() const;
 
     QWidget* m_window;
+    orders::HeldBack m_heldBack;
     QLabel* Label6 = nullptr;                                // Size
     QLabel* Label7 = nullptr;                                // Color No
     std::array<TextBox*, orders::grid::SizeColumns> Text5{}; // size header
