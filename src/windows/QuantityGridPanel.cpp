@@ -244,6 +244,18 @@ void QuantityGridPanel::markChosen(int row, int column)
     chosen->setPalette(red);
 }
 
+QList<QWidget*> QuantityGridPanel::tabOrder() const
+{
+    QList<QWidget*> order(Text5.cbegin(), Text5.cend());
+    for (int r = 0; r < orders::grid::ColorRows; ++r) {
+        order.append(Text6[r]);
+        for (int c = 0; c < orders::grid::SizeColumns; ++c) {
+            order.append(quantityBox(r, c));
+        }
+    }
+    return order;
+}
+
 void QuantityGridPanel::focusSize(int column)
 {
     moveFocusWithin(m_window, sizeBox(column));

@@ -4,6 +4,7 @@
 #include "orders/SavePlan.h"
 #include "windows/CommandButton.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
@@ -56,6 +57,10 @@ public:
     void showTotal(int total);
     // Marks the cell chosen for printing: red, and it stays red.
     void markChosen(int row, int column);
+
+    // The boxes in the order Tab walks them: the size headers, then row by
+    // row the colour and its cells.
+    QList<QWidget*> tabOrder() const;
 
     void focusSize(int column);
     void focusColor(int row);
