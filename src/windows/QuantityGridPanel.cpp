@@ -102,6 +102,8 @@ QuantityGridPanel::QuantityGridPanel(QWidget* window) : m_window(window)
     Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label17->setAutoFillBackground(true);
     Label17->setBackgroundRole(QPalette::Button);
+    // A label lies under the text boxes: the last row's cells overlap it.
+    Label17->stackUnder(Text5[0]);
 
     for (int c = 0; c < orders::grid::SizeColumns; ++c) {
         connect(Text5[c], &TextBox::textChanged, this, [this, c] { Q_EMIT sizeChanged(c); });
