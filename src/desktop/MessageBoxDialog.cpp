@@ -1,5 +1,7 @@
 #include "desktop/MessageBoxDialog.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -107,6 +109,10 @@ MsgAnswer showMessageBox(const core::MessageRequest& request, QWidget* parent)
 {
     QMessageBox box(boxIcon(request.icon), request.title, request.text,
                     standardButtons(request.buttons), parent);
+    // The buttons are words only, whatever the desktop's style adds.
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIcon(QIcon());
+    }
     // OK alone takes Escape as OK, a box with 取消 as 取消: Qt's own choice.
     AnswerRequired answerRequired;
     if (!takesEscape(request.buttons)) {

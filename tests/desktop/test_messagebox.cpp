@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -62,6 +63,21 @@ core::MsgAnswer TestMessageBox::showAnd(core::MsgButtons buttons,
 }
 
 namespace {
+
+// Puts icons on dialog buttons, as the X11 desktop's style does (offscreen's
+// does not).
+class ButtonIconStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 void pressEscape(QMessageBox* box)
 {
@@ -127,15 +143,19 @@ void TestMessageBox::chineseButtons()
     QFETCH(core::MsgButtons, buttons);
     QFETCH(QStringList, texts);
 
+    QApplication::setStyle(new ButtonIconStyle); // the application owns it
     QStringList shown;
+    bool icons = false;
     showAnd(buttons, [&](QMessageBox* box) {
         for (QAbstractButton* b : box->buttons()) {
+            icons = icons || !b->icon().isNull();
             // Mnemonics as "是(&Y)": the words before them.
             shown << b->text().section(QLatin1Char('('), 0, 0);
         }
         box->buttons().first()->click();
     });
     QVERIFY(m_acted);
+    QVERIFY(!icons);
     shown.sort();
     texts.sort();
     QCOMPARE(shown, texts);
