@@ -52,6 +52,7 @@ OrderRecordPanel::OrderRecordPanel(QWidget* window) : m_window(window)
     Label4 = placeCaption(window, "Label4", QStringLiteral("Qua."), {4560, 1320, 480, 375});
     Text14 = placeControl<QPlainTextEdit>(window, "Text14", {5040, 1320, 3735, 615});
     Text14->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text14->setTabChangesFocus(true); // a tab is no character of the quality text
     XPButton8 = placeControl<CommandButton>(window, "XPButton8", {8760, 1320, 495, 255},
                                             QStringLiteral("..."));
     Label10 = placeCaption(window, "Label10", QStringLiteral("产地："), {4560, 2400, 480, 375});
@@ -225,6 +226,11 @@ void OrderRecordPanel::focus(orders::OrderField field)
         break;
     }
     moveFocusWithin(m_window, box);
+}
+
+QList<QWidget*> OrderRecordPanel::tabOrder() const
+{
+    return {Text1, Combo1, Text2, Text4, Text3, Text16, Text14};
 }
 
 void OrderRecordPanel::setSampleNoShown(bool shown)

@@ -4,6 +4,7 @@
 #include "orders/RequiredFields.h"
 #include "windows/CommandButton.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
@@ -74,6 +75,9 @@ public:
     void clear();
 
     void focus(orders::OrderField field);
+    // The boxes in the order Tab walks them: the required fields in the
+    // order of their test, then the quality text.
+    QList<QWidget*> tabOrder() const;
     // The sample number box, hidden in query mode under its look-up list.
     void setSampleNoShown(bool shown);
     void selectSampleNo();

@@ -1,5 +1,5 @@
-// The window itself: its panels, made in their tab order, and the wiring of
-// their events to the window's routines.
+// The window itself: its panels, their tab order, and the wiring of their
+// events to the window's routines.
 #include "windows/frmMain.h"
 
 #include "orders/db/OrderDatabase.h"
@@ -47,12 +47,20 @@ frmMain::frmMain(QWidget* parent)
     m_import = std::make_unique<ImportControls>(this);
     m_menu = std::make_unique<ModeMenu>(this);
     connectPanels();
+    // The order's fields first, in the order the save asks for them, then
+    // the grid row by row.
+    const QList<QWidget*> tabs = m_record->tabOrder() + m_grid->tabOrder();
+    for (qsizetype i = 1; i < tabs.size(); ++i) {
+        setTabOrder(tabs.at(i - 1), tabs.at(i));
+    }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     load();
+    // The operator's first keys go to the first required field.
+    m_record->focus(orders::OrderField::SampleNo);
 }
 
 // The panels go before their controls, which the window deletes as their

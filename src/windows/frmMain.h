@@ -140,7 +140,8 @@ private:
 
     std::unique_ptr<orders::db::OrderDatabase> m_db;
     skin::SkinnedForm* m_skin = nullptr;
-    // Made in this order, which is the controls' tab order and stacking.
+    // Made in this order, which is the controls' stacking (and the tab order
+    // after the order's fields and the grid).
     std::unique_ptr<QuantityGridPanel> m_grid;
     std::unique_ptr<OrderRecordPanel> m_record;
     std::unique_ptr<SaveButtons> m_save;

@@ -231,6 +231,7 @@ void TestLookupWindow::largeStyleStaysInsideTheGrid()
         t.addColor("ST9", QStringLiteral("C%1").arg(i), {"1", "2", "3", "4", "5", "6", "7", "8"});
     windows::frmMain& w = t.window();
     w.record().setSampleNo("A1");
+    t.boxes().acceptNext(); // what the grid cannot show
     w.Text1_KeyDown(Qt::Key_Return);
 
     QCOMPARE(core::init::state().ColorMax, 6);

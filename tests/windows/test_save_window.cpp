@@ -36,6 +36,7 @@ private Q_SLOTS:
     void gridChanges_data();
     void gridChanges();
     void allColoursBlankDeletesStyle();
+    void styleLargerThanTheGridKeepsItsRows();
     void requiredFields_data();
     void requiredFields();
     void lastOrigin_data();
@@ -184,6 +185,46 @@ void TestSaveWindow::allColoursBlankDeletesStyle()
     QCOMPARE(t.rows("StySize"), QStringList());
     QCOMPARE(t.takeMessages(), (QStringList{"A1已经存在，是否修改", "无Color No记录！请添加..."}));
     QCOMPARE(t.window().record().texts().StyleName, QStringLiteral("衬衫"));
+}
+
+void TestSaveWindow::styleLargerThanTheGridKeepsItsRows()
+{
+    MainWindowHarness t(orderFormats());
+    t.addMain("A1", "ST9", "成人吊牌");
+    for (int i = 1; i <= 8; ++i)
+        t.addColor("ST9", QStringLiteral("C%1").arg(i), {"1", "2", "3", "4", "5", "6", "7"});
+    windows::frmMain& w = t.window();
+    w.record().setSampleNo("A1");
+
+    t.boxes().acceptNext();
+    w.Text1_KeyDown(Qt::Key_Return);
+    const QList<core::MessageRequest> told = t.boxes().shown();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().title, QStringLiteral("提示"));
+    QCOMPARE(told.first().buttons, core::MsgButtons::Ok);
+    QCOMPARE(told.first().text.split('\n').mid(1),
+             (QStringList{"Color No:C8", "Size:7", "保存时保留这些记录，不会删除。"}));
+    t.takeMessages();
+
+    // Every question answered No: the order and the 7 x 6 pairs shown. The
+    // reload holds back the same rows and says nothing again.
+    t.boxes().answerNext(MsgAnswer::No, 1 + 7 * 6);
+    w.saveOrder();
+    QCOMPARE(t.takeMessages().size(), 1 + 7 * 6);
+    QCOMPARE(t.rows("Color").size(), 8);
+    QCOMPARE(t.rows("StySize").size(), 56);
+
+    // A shown colour cleared still goes, with all its quantities; the
+    // reload then shows C8 and holds back only size 7.
+    w.grid().setColor(2, QString());
+    t.boxes().answerNext(MsgAnswer::No, 1 + 6 * 6);
+    t.boxes().acceptNext();
+    w.saveOrder();
+    QCOMPARE(t.takeMessages().last().split('\n').at(1), QStringLiteral("Size:7"));
+    QCOMPARE(t.rows("Color").size(), 7);
+    QVERIFY(!t.rows("Color").contains("ST9|C3"));
+    QCOMPARE(t.rows("StySize").size(), 49);
+    QCOMPARE(t.shownGrid().last(), QStringLiteral("C8: 1 2 3 4 5 6"));
 }
 
 void TestSaveWindow::requiredFields_data()
