@@ -58,9 +58,11 @@ QString styleNo(int i)
     return QStringLiteral("ST%1").arg(i, 5, 10, QLatin1Char('0'));
 }
 
+// In use from the heap, large blocks (their own mappings) included.
 double heapMB()
 {
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 double residentMB()

@@ -1,5 +1,5 @@
-// The window's connection to the order database and the reads of its load,
-// query mode and size pop-up.
+// The window's connection to the order database and the reads of its load
+// and of the size pop-up.
 #include "windows/frmMain.h"
 
 #include "core/MessageBoxService.h"
@@ -44,24 +44,6 @@ void frmMain::fillPhraseList(orders::db::PhraseList which)
         texts.append(row.text(1));
     }
     m_phrases->addPhrases(which, texts);
-}
-
-bool frmMain::fillQueryList(LookupLists::List which, QString* error)
-{
-    m_lookup->clearText(which); // its change handling runs
-    const bool bySampleNo = which == LookupLists::List::Samples;
-    orders::db::Rows rows;
-    const bool read =
-        ensureDatabase(error) && (bySampleNo ? Adodc0().mainOrderedBySampleNo(&rows, error)
-                                             : Adodc0().mainOrderedByStyleNo(&rows, error));
-    const QString column = bySampleNo ? QStringLiteral("SampleNo") : QStringLiteral("StyleNo");
-    QStringList entries;
-    entries.reserve(rows.size());
-    for (const orders::db::Row& row : rows) {
-        entries.append(row.text(column));
-    }
-    m_lookup->setEntries(which, entries);
-    return read;
 }
 
 bool frmMain::sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found)

@@ -4,7 +4,10 @@
 #include "orders/db/Row.h"
 
 #include <QString>
+#include <QStringView>
 #include <QVariantList>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -97,6 +100,14 @@ public:
     bool mainByStyleNo(const QString& styleNo, Rows* rows, QString* error);
     bool mainOrderedBySampleNo(Rows* rows, QString* error);
     bool mainOrderedByStyleNo(Rows* rows, QString* error); // duplicates kept
+    // One key column of every Main row alone, in the order of the two
+    // queries above, each text handed to `each` as read (NULL as "").
+    enum class MainKey
+    {
+        SampleNo,
+        StyleNo
+    };
+    bool mainKeys(MainKey key, const std::function<void(QStringView)>& each, QString* error);
     bool insertMain(const MainRecord& record, qint64* newRecNo, QString* error);
     bool updateMain(qint64 recNo, const MainRecord& record, QString* error);
     // Deletes the first row (lowest RecNo) whose SampleNo equals the text;
