@@ -74,8 +74,9 @@ enum class PhraseList
 // unless an order is named. Search texts are bound, never spliced into SQL,
 // and are searched as given: the caller trims where its rule says so.
 // Writes store every text trimmed of blanks, except Main.Price. Each write
-// takes effect at once; a failing one returns false with a message naming the
-// table and the cause. `newRecNo`, where offered, receives the row's RecNo.
+// takes effect at once, unless a transaction is open (begin() to commit());
+// a failing one returns false with a message naming the table and the cause.
+// `newRecNo`, where offered, receives the row's RecNo.
 class OrderDatabase
 {
 public:
@@ -94,6 +95,15 @@ public:
 
     // Connections of this process open right now (compaction needs none).
     static int openConnections();
+
+    // One transaction over the writes that follow, with the write lock taken
+    // at once: commit() makes them take effect together, reaching the disk
+    // once; rollback() leaves the database as it was at begin(). A failed
+    // commit leaves the transaction open for the rollback.
+    bool begin(QString* error);
+    bool commit(QString* error);
+    void rollback();
+    bool inTransaction() const;
 
     // --- Main
     bool mainBySampleNo(const QString& sampleNo, Rows* rows, QString* error);
