@@ -402,12 +402,21 @@ BENCHMARK(BM_RawSaveOneTransaction)->Unit(benchmark::kMillisecond)->Iterations(3
 
 int controlCount = 0;
 
-// From the end of the splash to the main window shown (the database opened
-// during the splash, as the start-up does).
+// The start-up to the main window shown, the splash's wait left out. With
+// argument 0 the database is opened during the splash, untimed, as the
+// start-up does; with 1 that open is timed too.
 void BM_StartupToMainWindow(benchmark::State& state)
 {
     Bench::get();
-    app::init::setStartupHooks({[] {}, nullptr});
+    const bool timeTheOpen = state.range(0) != 0;
+    app::init::setStartupHooks({[&state, timeTheOpen](const std::function<void()>& whileShown) {
+                                    if (!timeTheOpen)
+                                        state.PauseTiming();
+                                    whileShown();
+                                    if (!timeTheOpen)
+                                        state.ResumeTiming();
+                                },
+                                nullptr});
     for (auto _ : state) {
         core::init::resetState();
         if (!app::init::Main())
@@ -426,23 +435,31 @@ void BM_StartupToMainWindow(benchmark::State& state)
     state.counters["controls"] = controlCount;
     app::init::resetStartupHooks();
 }
-BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupToMainWindow)
+    ->ArgName("open_timed")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // A bare program: open the database with its key, read the table list, show
-// a window with as many controls.
+// a window with as many controls. With argument 0 the window alone.
 void BM_BareStartup(benchmark::State& state)
 {
+    const bool open = state.range(0) != 0;
     auto& bench = Bench::get();
     const int controls = controlCount > 0 ? controlCount : 150;
     const QByteArray file = QFile::encodeName(bench.dbFile);
     const QByteArray key = Password.toUtf8();
     for (auto _ : state) {
         sqlite3* h = nullptr;
-        sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_key(h, key.constData(), int(key.size()));
-        if (sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
-            SQLITE_OK)
-            state.SkipWithError("bare open failed");
+        if (open) {
+            sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_key(h, key.constData(), int(key.size()));
+            if (sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+                SQLITE_OK)
+                state.SkipWithError("bare open failed");
+        }
         auto window = std::make_unique<QWidget>();
         window->resize(776, 428);
         for (int i = 0; i < controls; ++i) {
@@ -458,7 +475,12 @@ void BM_BareStartup(benchmark::State& state)
     }
     state.counters["controls"] = controls;
 }
-BENCHMARK(BM_BareStartup)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BareStartup)
+    ->ArgName("open")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "core/MessageBoxService.h"
 #include "core/ProgramState.h"
 #include "orders/MeasureFlags.h"
+#include "orders/db/OpenedAhead.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/PhrasePanels.h"
 
@@ -18,7 +19,14 @@ orders::db::OrderDatabase& frmMain::database() const
 void frmMain::openDatabase()
 {
     QString error;
-    if (!m_db->open(core::init::state().ConnStr, &error)) {
+    // The start-up opens it while the splash shows; a window made otherwise
+    // opens its own.
+    if (auto ahead = orders::db::takeOpenedAhead(&error)) {
+        m_db = std::move(ahead);
+    } else {
+        m_db->open(core::init::state().ConnStr, &error);
+    }
+    if (!m_db->isOpen()) {
         // Told once; the load goes on with empty lists.
         core::msgBox(error, core::init::programTitle(), core::MsgButtons::Ok,
                      core::MsgIcon::Warning, this);
