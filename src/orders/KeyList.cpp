@@ -51,6 +51,13 @@ void KeyList::append(QStringView text)
     m_ends.push_back(m_text.size());
 }
 
+void KeyList::squeeze()
+{
+    m_text.squeeze();
+    m_folded.squeeze();
+    m_ends.shrink_to_fit();
+}
+
 QStringView KeyList::at(qsizetype i) const
 {
     const qsizetype from = start(i);

@@ -18,6 +18,8 @@ public:
     void clear();
     void reserve(qsizetype entries, qsizetype characters);
     void append(QStringView text);
+    // Gives back the room that appending left over.
+    void squeeze();
 
     qsizetype size() const { return qsizetype(m_ends.size()); }
     bool isEmpty() const { return m_ends.empty(); }

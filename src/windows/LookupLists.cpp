@@ -103,6 +103,7 @@ namespace {
 void replaceEntries(QComboBox* list, KeyListModel* model, orders::KeyList keys)
 {
     const QSignalBlocker quiet(list);
+    keys.squeeze();
     model->setKeys(std::move(keys));
     list->setCurrentIndex(-1);
     list->setEditText(QString());
