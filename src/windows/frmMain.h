@@ -134,7 +134,6 @@ private:
     void openDatabase();
     bool ensureDatabase(QString* error);
     void fillPhraseList(orders::db::PhraseList which);
-    bool fillQueryList(LookupLists::List which, QString* error);
     bool sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found);
     void growGrid(bool (*grow)(orders::grid::Extents&));
 

@@ -7,7 +7,6 @@
 #include "orders/MeasureFlags.h"
 #include "orders/OrderLookupText.h"
 #include "orders/QuantityGrid.h"
-#include "orders/TypeAhead.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/MeasureFlagsPanel.h"
 #include "windows/OrderRecordPanel.h"
@@ -150,7 +149,7 @@ void runLookup(frmMain& w, LookupBy by)
 void typeAhead(frmMain& w, LookupLists::List which)
 {
     LookupLists& lists = w.lookupLists();
-    const int found = orders::findTypeAhead(lists.entries(which), lists.text(which));
+    const int found = lists.findTyped(which);
     w.record().setRecNo(QString::number(found));
     lists.offerList(which, found >= 0);
 }

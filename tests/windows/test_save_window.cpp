@@ -45,8 +45,8 @@ private Q_SLOTS:
     void saveAs_data();
     void saveAs();
     void deleteOrder();
-    void refusedWriteStopsTheSave();
-    void refusedDeleteStopsTheDelete();
+    void refusedWriteUndoesTheSave();
+    void refusedDeleteUndoesTheDelete();
     void databaseReopenedForSaveAndDelete_data();
     void databaseReopenedForSaveAndDelete();
 };
@@ -391,37 +391,45 @@ void TestSaveWindow::deleteOrder()
     QCOMPARE(t.rows("StySize"), QStringList());
 }
 
-void TestSaveWindow::refusedWriteStopsTheSave()
+void TestSaveWindow::refusedWriteUndoesTheSave()
 {
     MainWindowHarness t(orderFormats());
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    const QStringList before = t.rows("Main") + t.rows("Color") + t.rows("StySize");
     QString error;
     // Quantities can no longer be added; everything before them can.
     QVERIFY(t.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON StySize BEGIN "
                            "SELECT RAISE(ABORT, 'disk full'); END",
                            {}, &error, "test"));
-    t.setRecord("A1", "ST9", "成人吊牌");
+    t.setRecord("A1", "ST9", "成人吊牌", "120");
     t.setGrid({"S", "M"}, {"Red", "Blue"}, {{"1", "2"}, {"3", "4"}});
 
+    // Both questions come before any write, then the refusal.
+    t.boxes().answerNext(MsgAnswer::Yes, 2);
     t.boxes().acceptNext();
     t.window().saveOrder();
 
+    QCOMPARE(t.boxes().shown().size(), 3);
+    QCOMPARE(t.boxes().shown().last().title, QStringLiteral("错误提示"));
     const QStringList shown = t.takeMessages();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().contains(QStringLiteral("Color No:Red Size:S")),
-             qPrintable(shown.first()));
-    QVERIFY(shown.first().contains(QStringLiteral("disk full")));
-    QCOMPARE(t.boxes().shown().first().title, QStringLiteral("错误提示"));
-    QCOMPARE(t.rows("Main").size(), 1);                // written before, stays
-    QCOMPARE(t.rows("Color"), QStringList{"ST9|Red"}); // nothing after the refusal
+    QCOMPARE(shown.at(0), QStringLiteral("A1已经存在，是否修改"));
+    QVERIFY(shown.at(1).contains(QStringLiteral("Size:S")));
+    QVERIFY2(shown.at(2).contains(QStringLiteral("Color No:Red Size:M")), qPrintable(shown.at(2)));
+    QVERIFY(shown.at(2).contains(QStringLiteral("撤销")));
+    QVERIFY(shown.at(2).contains(QStringLiteral("disk full")));
+    // The order update and the quantity before the refusal are undone too.
+    QCOMPARE(t.rows("Main") + t.rows("Color") + t.rows("StySize"), before);
     // No reload: the screen still holds what was typed.
     QCOMPARE(t.shownGrid(), (QStringList{"S M", "Red: 1 2", "Blue: 3 4"}));
 }
 
-void TestSaveWindow::refusedDeleteStopsTheDelete()
+void TestSaveWindow::refusedDeleteUndoesTheDelete()
 {
     MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S"});
+    const QStringList before = t.rows("Main") + t.rows("Color") + t.rows("StySize");
     QString error;
     QVERIFY(t.db().execute("CREATE TRIGGER refuse BEFORE DELETE ON Color BEGIN "
                            "SELECT RAISE(ABORT, 'locked'); END",
@@ -437,8 +445,8 @@ void TestSaveWindow::refusedDeleteStopsTheDelete()
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("Style No:ST9 的颜色未能删除")),
              qPrintable(shown.first()));
-    QCOMPARE(t.rows("Main"), QStringList());
-    QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|1"});
+    QVERIFY(shown.first().contains(QStringLiteral("都没有删除")));
+    QCOMPARE(t.rows("Main") + t.rows("Color") + t.rows("StySize"), before);
     QCOMPARE(t.window().modeMenu().modeText(),
              QStringLiteral("查询")); // no new order over the failure
 }
