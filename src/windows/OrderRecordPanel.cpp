@@ -268,11 +268,6 @@ void OrderRecordPanel::appendQuality(const QString& phrase)
     moveFocusWithin(m_window, Text14);
 }
 
-QString OrderRecordPanel::quality() const
-{
-    return Text14->toPlainText();
-}
-
 QString OrderRecordPanel::origin() const
 {
     return Text16->text();

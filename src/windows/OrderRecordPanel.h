@@ -85,7 +85,6 @@ public:
     // A phrase at the end of the quality text, run on without a break; the
     // focus and the caret go to the end, nothing selected.
     void appendQuality(const QString& phrase);
-    QString quality() const;
     QString origin() const;
 
 Q_SIGNALS:
