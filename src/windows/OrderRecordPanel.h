@@ -16,7 +16,8 @@ class QWidget;
 
 namespace orders::db {
 class Row;
-}
+enum class PhraseList;
+} // namespace orders::db
 
 namespace windows {
 
@@ -83,10 +84,23 @@ public:
     void selectSampleNo();
     QPoint sampleNoPlace() const;
 
+    // The order fields of the phrase lists, Qua (Text14) and 产地 (Text16).
+    void focusPhraseField(orders::db::PhraseList which);
+    // A phrase at the end of the quality text, run on without a break; the
+    // focus and the caret go to the end, nothing selected.
+    void appendQuality(const QString& phrase);
+    QString origin() const;
+
 Q_SIGNALS:
     void sampleNoKeyPressed(int key);
     void styleNoKeyPressed(int key);
     void formatPicked();
+    // The focus came into Qua or 产地; their "..." button was clicked.
+    void phraseFieldFocused(orders::db::PhraseList which);
+    void phraseButtonClicked(orders::db::PhraseList which);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* m_window;

@@ -73,9 +73,9 @@ void frmMain::connectPanels()
     connect(menu, &ModeMenu::labelClicked, this, &frmMain::showMenu);
     connect(menu, &ModeMenu::newOrderChosen, this, &frmMain::newOrder);
     connect(menu, &ModeMenu::queryChosen, this, &frmMain::queryMode);
-    // The printer settings and size windows open here once they exist.
+    // The printer settings window opens here once it exists.
     connect(menu, &ModeMenu::printerSetupChosen, m_menu.get(), &ModeMenu::hideMenu);
-    connect(menu, &ModeMenu::sizeUpkeepChosen, m_menu.get(), &ModeMenu::hideMenu);
+    connect(menu, &ModeMenu::sizeUpkeepChosen, this, &frmMain::showSizeWindow);
 
     const OrderRecordPanel* record = m_record.get();
     connect(record, &OrderRecordPanel::formatPicked, this, &frmMain::Combo1_Click);
@@ -105,6 +105,17 @@ void frmMain::connectPanels()
     connect(save, &SaveButtons::saveClicked, this, &frmMain::saveOrder);
     connect(save, &SaveButtons::saveAsClicked, this, &frmMain::XPButton15_Click);
     connect(save, &SaveButtons::deleteClicked, this, &frmMain::XPButton19_Click);
+
+    connect(record, &OrderRecordPanel::phraseFieldFocused, m_phrases.get(),
+            &PhrasePanels::showPanel);
+    connect(record, &OrderRecordPanel::phraseButtonClicked, this, &frmMain::phraseButtonClicked);
+    const PhrasePanels* phrases = m_phrases.get();
+    connect(phrases, &PhrasePanels::addClicked, this, &frmMain::addPhrase);
+    connect(phrases, &PhrasePanels::removeClicked, this, &frmMain::removePhrase);
+    m_phrases->setFieldWriter(orders::db::PhraseList::Quality,
+                              [this](const QString& phrase) { m_record->appendQuality(phrase); });
+    m_phrases->setFieldWriter(orders::db::PhraseList::Origin,
+                              [this](const QString& phrase) { m_record->setOrigin(phrase); });
 
     // Also when code changes a box.
     connect(m_flags.get(), &MeasureFlagsPanel::ticksChanged, this,

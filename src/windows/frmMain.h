@@ -105,6 +105,12 @@ public:
     void XPButton15_Click(); // save-as
     void XPButton19_Click(); // delete
 
+    // --- phrase lists and the size window (frmMain_phrases.cpp) ---
+    void phraseButtonClicked(orders::db::PhraseList which); // "..."
+    void addPhrase(orders::db::PhraseList which);           // "+"
+    void removePhrase(orders::db::PhraseList which);        // "-"
+    void showSizeWindow();                                  // SIZE维护
+
     // --- the control groups ---
     OrderRecordPanel& record() const { return *m_record; }
     ModeMenu& modeMenu() const { return *m_menu; }

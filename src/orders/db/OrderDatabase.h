@@ -160,6 +160,10 @@ public:
     bool measurementsOf(const QString& sizeCode, Rows* rows, QString* error);
     bool insertMeasurementRow(const QString& sizeCode, qint64* newRecNo, QString* error);
     bool setMeasurements(qint64 recNo, const Measurements& values, QString* error);
+    // A new row with its code and its four texts in one write, so that a
+    // refused write leaves no half-filled row (SizeRows.cpp).
+    bool insertMeasurements(const QString& sizeCode, const Measurements& values, qint64* newRecNo,
+                            QString* error);
     bool deleteMeasurementRow(qint64 recNo, QString* error);
 
     // --- print: empties the table and adds the one record, as one change.
