@@ -1,9 +1,10 @@
 #include "printers/UserForms.h"
 
+#include "core/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace printers {
 
@@ -38,13 +39,12 @@ QList<FormInfo1> loadUserForms(const QString& path)
 bool saveUserForms(const QString& path, const QList<FormInfo1>& forms)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray text;
     for (const FormInfo1& form : forms)
-        file.write(form.pName + '\t' + QByteArray::number(form.cx) + '\t' +
-                   QByteArray::number(form.cy) + '\n');
-    return file.commit();
+        text += form.pName + '\t' + QByteArray::number(form.cx) + '\t' +
+                QByteArray::number(form.cy) + '\n';
+    // A failed write (a full disk) keeps the forms the file held.
+    return core::writeFileAtomically(path, text);
 }
 
 bool validUserFormName(const QByteArray& name)

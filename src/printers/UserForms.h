@@ -7,6 +7,7 @@
 namespace printers {
 
 QList<FormInfo1> loadUserForms(const QString& path);
+// False, with the file as it was, when the new one cannot be written whole.
 bool saveUserForms(const QString& path, const QList<FormInfo1>& forms);
 // A name the file can hold: not empty, no tab or line break.
 bool validUserFormName(const QByteArray& name);
