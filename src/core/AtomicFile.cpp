@@ -13,7 +13,7 @@ namespace core {
 
 namespace {
 
-QString systemError(int code)
+QString errorText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
 }
@@ -47,11 +47,12 @@ AtomicFile::~AtomicFile()
     }
 }
 
-bool AtomicFile::fail(const QString& why)
+bool AtomicFile::fail(const QString& why, int code)
 {
     if (!m_failed) {
         m_failed = true;
         m_reason = why;
+        m_errno = code;
     }
     return false;
 }
@@ -60,14 +61,16 @@ bool AtomicFile::open(OpenMode mode)
 {
     m_failed = false;
     m_reason.clear();
+    m_errno = 0;
     if ((mode & ReadOnly) || !(mode & WriteOnly)) {
         return fail(QStringLiteral("only writing is supported"));
     }
     if (QFileInfo(m_path).isDir()) {
-        return fail(systemError(EISDIR));
+        return fail(errorText(EISDIR), EISDIR);
     }
     if (!m_file->open(WriteOnly | Unbuffered)) {
-        return fail(m_file->errorString());
+        const int code = errno;
+        return fail(m_file->errorString(), code);
     }
     return QIODevice::open(WriteOnly | Unbuffered);
 }
@@ -87,12 +90,13 @@ qint64 AtomicFile::writeData(const char* data, qint64 size)
     if (m_failed) {
         return -1;
     }
+    errno = 0;
     const qint64 written = m_file->write(data, size);
     if (written != size) {
         // A short count comes without an error of its own: the disk filled.
-        const QString why =
-            m_file->error() != QFileDevice::NoError ? m_file->errorString() : systemError(ENOSPC);
-        fail(why);
+        const bool reported = m_file->error() != QFileDevice::NoError;
+        const int code = reported && errno != 0 ? errno : ENOSPC;
+        fail(reported ? m_file->errorString() : errorText(ENOSPC), code);
         return -1;
     }
     return written;
@@ -111,32 +115,40 @@ bool AtomicFile::commit()
     QIODevice::close();
     bool ok = !m_failed;
     if (ok && !m_file->flush()) {
-        ok = fail(m_file->errorString());
+        const int code = errno;
+        ok = fail(m_file->errorString(), code);
     }
     // Data the file system took but could not place shows here (delayed
     // allocation, a network file system).
     if (ok && ::fsync(m_file->handle()) != 0 && errno != EINVAL) {
-        ok = fail(systemError(errno));
+        const int code = errno;
+        ok = fail(errorText(code), code);
     }
     if (!ok) {
         m_file->cancelWriting();
         m_file->commit();
         return false;
     }
+    errno = 0;
     if (!m_file->commit()) {
-        return fail(m_file->errorString());
+        const int code = errno;
+        return fail(m_file->errorString(), code);
     }
     syncFolderOf(m_path);
     return true;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason,
+                         int* systemError)
 {
     AtomicFile file(path);
     const bool ok =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!ok && reason) {
         *reason = file.reason();
+    }
+    if (systemError) {
+        *systemError = ok ? 0 : file.systemError();
     }
     return ok;
 }

@@ -35,6 +35,9 @@ public:
     void cancel(const QString& why);
 
     QString reason() const { return m_reason; }
+    // The system's error number behind the failure (ENOSPC, EDQUOT, EIO,
+    // ...), 0 when there was none or it is not known.
+    int systemError() const { return m_errno; }
     QString path() const { return m_path; }
 
 protected:
@@ -42,15 +45,18 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    bool fail(const QString& why);
+    bool fail(const QString& why, int code = 0);
 
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
     QString m_reason;
+    int m_errno = 0;
     bool m_failed = false;
 };
 
-// The whole of bytes as the new content of path, as AtomicFile writes it.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+// The whole of bytes as the new content of path, as AtomicFile writes it;
+// on failure the reason and the system's error number (see above).
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason = nullptr,
+                         int* systemError = nullptr);
 
 } // namespace core

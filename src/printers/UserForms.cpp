@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace printers {
 
 QList<FormInfo1> loadUserForms(const QString& path)
@@ -36,7 +38,7 @@ QList<FormInfo1> loadUserForms(const QString& path)
     return forms;
 }
 
-bool saveUserForms(const QString& path, const QList<FormInfo1>& forms)
+bool saveUserForms(const QString& path, const QList<FormInfo1>& forms, bool* diskFull)
 {
     QDir().mkpath(QFileInfo(path).path());
     QByteArray text;
@@ -44,7 +46,11 @@ bool saveUserForms(const QString& path, const QList<FormInfo1>& forms)
         text += form.pName + '\t' + QByteArray::number(form.cx) + '\t' +
                 QByteArray::number(form.cy) + '\n';
     // A failed write (a full disk) keeps the forms the file held.
-    return core::writeFileAtomically(path, text);
+    int code = 0;
+    const bool saved = core::writeFileAtomically(path, text, nullptr, &code);
+    if (diskFull)
+        *diskFull = !saved && (code == ENOSPC || code == EDQUOT);
+    return saved;
 }
 
 bool validUserFormName(const QByteArray& name)

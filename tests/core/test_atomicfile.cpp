@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using fixture::gbk;
 
 // A file is replaced only by a complete, checked new one: whatever fails on
@@ -124,8 +126,10 @@ void TestAtomicFile::fullDiskKeepsTheOldFile()
 
     const QByteArray bytes(size, 'x');
     QString reason;
-    QVERIFY(!core::writeFileAtomically(path, bytes, &reason));
+    int code = 0;
+    QVERIFY(!core::writeFileAtomically(path, bytes, &reason, &code));
     QVERIFY2(reason.contains(QStringLiteral("space"), Qt::CaseInsensitive), qPrintable(reason));
+    QCOMPARE(code, ENOSPC);
     QCOMPARE(fixture::readFile(path), QByteArray("old content"));
     QCOMPARE(entries(disk.path()), (QStringList{".filler", "f"}));
 

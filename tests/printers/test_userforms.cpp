@@ -42,13 +42,19 @@ void TestUserForms::fullDiskKeepsTheForms()
     QVERIFY(printers::saveUserForms(path, {form("tag 50x90", 50000, 90000)}));
     QVERIFY2(disk.fill(&why), qPrintable(why));
 
+    bool diskFull = false;
     QVERIFY(!printers::saveUserForms(
-        path, {form("tag 50x90", 50000, 90000), form("tag 35x60", 35000, 60000)}));
+        path, {form("tag 50x90", 50000, 90000), form("tag 35x60", 35000, 60000)}, &diskFull));
+    QVERIFY(diskFull); // told as a full disk, not as a refusal
     QCOMPARE(names(printers::loadUserForms(path)), QByteArrayList{"tag 50x90"});
 
     disk.drain();
     QVERIFY(printers::saveUserForms(path, {form("tag 35x60", 35000, 60000)}));
     QCOMPARE(names(printers::loadUserForms(path)), QByteArrayList{"tag 35x60"});
+
+    // A file where the folder should be is no full disk.
+    QVERIFY(!printers::saveUserForms(path + QStringLiteral("/forms.txt"), {}, &diskFull));
+    QVERIFY(!diskFull);
 }
 
 QTEST_GUILESS_MAIN(TestUserForms)
