@@ -63,7 +63,9 @@ if [ -d "$top/data/Data" ]; then
   for f in "$top/data/Data"/*; do
     [ -f "$f" ] || continue
     target="$data/$(basename -- "$f")"
-    [ -e "$target" ] || place 644 "$f" "$target"
+    if [ ! -e "$target" ]; then
+      place 644 "$f" "$target"
+    fi
   done
 fi
 

@@ -87,6 +87,34 @@ fi
 grep -q 'cannot go into' "$work/log" || fail "[line break] no message: $(cat "$work/log")"
 [ ! -e "$dest/bresk.ini" ] || fail "[line break] a settings file was left"
 
+# A full disk: the run fails, the programs in place stay whole, no cut or
+# temporary file is left, and the next run with room completes. Needs a
+# small tmpfs of its own, which only root may mount (CI runs as root).
+disk="$work/disk"
+mkdir -p -- "$disk"
+if [ "$(id -u)" != 0 ]; then
+  echo "SKIP: full disk case: mounting a tmpfs needs root"
+elif ! mount -t tmpfs -o size=256m,mode=0755 tmpfs "$disk" 2> "$work/log"; then
+  echo "SKIP: full disk case: tmpfs cannot be mounted: $(cat "$work/log")"
+else
+  trap 'umount -- "$disk" 2>/dev/null; rm -rf -- "$work"' EXIT
+  dest="$disk/prog"
+  lay_out "$dest" || fail "[full disk] first layout failed: $(cat "$work/log")"
+  : > "$dest/bresk.ini"
+  dd if=/dev/zero of="$disk/filler" bs=1M 2>/dev/null
+  dd if=/dev/zero of="$disk/filler2" bs=1 2>/dev/null
+  if lay_out "$dest"; then
+    fail "[full disk] the layout said it went through"
+  fi
+  cmp -s "$dest/tolvane" "$build/tolvane" || fail "[full disk] the program was cut"
+  leftover="$(find "$dest" -mindepth 1 -name '.*' | head -1)"
+  [ -z "$leftover" ] || fail "[full disk] a temporary file is left: $leftover"
+  rm -f -- "$disk/filler" "$disk/filler2"
+  lay_out "$dest" || fail "[full disk] layout with room failed: $(cat "$work/log")"
+  [ "$(settings_path "$dest")" = "$dest/labelprog" ] || fail "[full disk] bresk.ini not made again"
+  umount -- "$disk" || fail "[full disk] the tmpfs cannot be unmounted"
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)" >&2
   exit 1
