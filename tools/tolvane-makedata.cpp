@@ -6,6 +6,7 @@
 // writing it) and is made again.
 //
 //   tolvane-makedata --program-folder DIR --schema SCHEMADIR [--settings TEMPLATE]
+#include "core/CoreDumps.h"
 #include "core/DbPassword.h"
 
 #include "core/CodePage936.h"
@@ -78,6 +79,11 @@ bool makeSettings(const QString& templatePath, const QString& target, const QStr
 
 int main(int argc, char** argv)
 {
+    // It reads the database password: no core file may hold it.
+    QString hardening;
+    if (!core::disableCoreDumps(&hardening))
+        std::fprintf(stderr, "tolvane-makedata: core dumps could not be turned off: %s\n",
+                     hardening.toLocal8Bit().constData());
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvane-makedata"));
     QCommandLineParser parser;
