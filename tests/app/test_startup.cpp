@@ -1,4 +1,5 @@
 #include "support/ScriptedMessageBoxes.h"
+#include "support/SmallTmpfs.h"
 #include "support/StartupFixture.h"
 #include "support/TestPaths.h"
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void missingSettingsFile();
     void undecodableSettingsFile();
     void unwritableSettingsFile();
+    void fullDiskKeepsTheSettingsFile();
     void passwordProblemsEndTheStart_data();
     void passwordProblemsEndTheStart();
     void namesMatchedWithoutCase();
@@ -312,6 +314,38 @@ void TestStartup::unwritableSettingsFile()
     QVERIFY(!runMain()); // goes on, then finds no label program path
     QCOMPARE(m_events, (QStringList{"splash", "路径不存在！请确认..."}));
     QCOMPARE(core::init::state().TagFormatCount, std::int16_t(0));
+}
+
+void TestStartup::fullDiskKeepsTheSettingsFile()
+{
+    // The program folder on a full disk: the revision write fails without a
+    // word, as a read-only folder's does, and the settings stay whole, this
+    // start and every later one.
+    SmallTmpfs disk;
+    QString why;
+    if (!disk.mount(&why)) {
+        QSKIP(qPrintable(why));
+    }
+    core::setProgramFolder(disk.path());
+    const QString ini = disk.path() + QStringLiteral("/bresk.ini");
+    const QByteArray before =
+        settings(QStringLiteral("0=1\r\n1=普通吊牌\r\n"), QStringLiteral("7"));
+    QVERIFY(fixture::writeFile(ini, before));
+    QVERIFY(fixture::writeFile(disk.path() + QStringLiteral("/dbpassword"),
+                               kPassword.toUtf8() + '\n', 0600));
+    QVERIFY2(disk.fill(&why), qPrintable(why));
+
+    for (int start = 0; start < 2; ++start) {
+        m_events.clear();
+        core::init::resetState();
+        QVERIFY(runMain());
+        QCOMPARE(m_events, (QStringList{"splash", "main"}));
+        QCOMPARE(fixture::readFile(ini), before);
+        QCOMPARE(core::init::state().LmwPath, lmwFolder());
+        QCOMPARE(core::init::state().TagFormatCount, std::int16_t(1));
+        delete core::init::state().MainForm.data();
+        app::init::releaseInstanceLock(); // the next start, and the unmount
+    }
 }
 
 void TestStartup::passwordProblemsEndTheStart_data()
