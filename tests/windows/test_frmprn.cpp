@@ -147,6 +147,10 @@ void TestFrmPrn::firstOpeningFillsBothListsTwice()
     QCOMPARE(papers[1].Height, 2794);
     // The first fill's option click ran the second one instead of writing.
     QVERIFY(m_fake->setPrinterRecords.isEmpty());
+    // Now the operator's click on the other option writes it.
+    QTest::mouseClick(option(w, 1), Qt::LeftButton, {}, QPoint(6, option(w, 1)->height() / 2));
+    QCOMPARE(m_fake->printers[QStringLiteral("Office")].defaults->dmOrientation, std::int16_t(2));
+    QCOMPARE(m_fake->mergeInputs.last().dmFields, 4097u);
 }
 
 void TestFrmPrn::laterOpeningsWriteTheOrientation()
@@ -392,7 +396,7 @@ void TestFrmPrn::optionClickWhileNoSettingsLoadedFillsAgain()
     frmPrn& w = frmPrn::showModeless();
     m_boxes->clear();
     m_boxes->acceptNext(2);
-    QTest::mouseClick(option(w, 1), Qt::LeftButton);
+    QTest::mouseClick(option(w, 1), Qt::LeftButton, {}, QPoint(6, option(w, 1)->height() / 2));
     QCOMPARE(m_boxes->texts().size(), 2);
     QVERIFY(option(w, 0)->isChecked());
     QVERIFY(m_fake->setPrinterRecords.isEmpty());
