@@ -14,6 +14,7 @@
 #include "windows/PrintOptions.h"
 #include "windows/QuantityGridPanel.h"
 #include "windows/SaveButtons.h"
+#include "windows/frmPrn.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -65,8 +66,9 @@ void frmMain::connectPanels()
     connect(menu, &ModeMenu::labelClicked, this, &frmMain::showMenu);
     connect(menu, &ModeMenu::newOrderChosen, this, &frmMain::newOrder);
     connect(menu, &ModeMenu::queryChosen, this, &frmMain::queryMode);
-    // The printer settings and size windows open here once they exist.
+    // The size window opens here once it exists.
     connect(menu, &ModeMenu::printerSetupChosen, m_menu.get(), &ModeMenu::hideMenu);
+    connect(menu, &ModeMenu::printerSetupChosen, this, [] { frmPrn::showModeless(); });
     connect(menu, &ModeMenu::sizeUpkeepChosen, m_menu.get(), &ModeMenu::hideMenu);
 
     const OrderRecordPanel* record = m_record.get();
