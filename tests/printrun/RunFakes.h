@@ -79,6 +79,7 @@ public:
 
     void setStatusHeadline(const QString& text) override;
     void showStatus() override;
+    void enableStatusWatch() override { m_log << QStringLiteral("watch"); }
     void showStatusModal() override;
     bool paperBusy() const override { return busy; }
     void setPendingJobHook(std::function<bool()> h) override { hook = std::move(h); }

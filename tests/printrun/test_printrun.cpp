@@ -159,8 +159,8 @@ void TestPrintRun::everyCellSizeColumnOutermost()
     QCOMPARE(shown.last(), QStringLiteral("打印完毕!"));
     QCOMPARE(bench.log.first(), QStringLiteral("select 0,0"));
     QCOMPARE(bench.log.filter(QStringLiteral("minimise")).size(), 1);
-    QCOMPARE(bench.log.mid(bench.log.size() - 3),
-             (QStringList{"headline 打印完毕!", "modal status", "restore"}));
+    QCOMPARE(bench.log.mid(bench.log.size() - 4),
+             (QStringList{"headline 打印完毕!", "watch", "modal status", "restore"}));
     QCOMPARE(bench.defaultCopies(), 1);
     QCOMPARE(printers::currentPrinter().Copies, std::int16_t(1));
     QVERIFY(!bench.host->printEnabled);
@@ -193,7 +193,7 @@ void TestPrintRun::noCellsStillEnds()
     bench.spooler->printers[QStringLiteral("Tags")].defaults->dmCopies = 5;
     PrintRun run(*bench.host, *bench.windows, *bench.launcher, bench.finder);
     run.run();
-    QCOMPARE(bench.log, (QStringList{"headline 打印完毕!", "modal status", "restore"}));
+    QCOMPARE(bench.log, (QStringList{"headline 打印完毕!", "watch", "modal status", "restore"}));
     QCOMPARE(bench.defaultCopies(), 1);
     QCOMPARE(core::init::state().JobTotal, 0);
 }
@@ -242,7 +242,7 @@ void TestPrintRun::editingTheFormat()
     PrintRun run(*bench.host, *bench.windows, *bench.launcher, bench.finder);
     run.run();
     QCOMPARE(bench.log, (QStringList{"minimise", "start LMW.EXE copies 7 record 05/M QTY 7",
-                                     "headline 打印完毕!", "restore"}));
+                                     "headline 打印完毕!", "watch", "restore"}));
     QCOMPARE(bench.programs.starts.first().arguments,
              QStringList{bench.fixture.programFolder() + QStringLiteral("/Data/3.qdf")});
     QVERIFY(bench.programs.isRunning(0)); // the designer stays open
@@ -395,8 +395,8 @@ void TestPrintRun::recordThatCannotBeWritten()
     run.run();
     QVERIFY(starts(bench.log).isEmpty());
     QVERIFY(boxes.texts().last().contains(QStringLiteral("不存在")));
-    QCOMPARE(bench.log.mid(bench.log.size() - 3),
-             (QStringList{"headline 打印完毕!", "modal status", "restore"}));
+    QCOMPARE(bench.log.mid(bench.log.size() - 4),
+             (QStringList{"headline 打印完毕!", "watch", "modal status", "restore"}));
 }
 
 void TestPrintRun::labelProgramThatCannotStart()

@@ -122,6 +122,7 @@ void PrintRun::run()
     }
 
     m_windows.setStatusHeadline(RunDone);
+    m_windows.enableStatusWatch();
     if (!m_host.editTicked()) {
         m_windows.showStatusModal();
     }

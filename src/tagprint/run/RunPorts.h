@@ -57,6 +57,8 @@ public:
     virtual void setStatusHeadline(const QString& text) = 0;
     // Shows the status window without blocking (loads it first).
     virtual void showStatus() = 0;
+    // Starts the status window's timer again and enables its close image.
+    virtual void enableStatusWatch() = 0;
     // Shows the status window modally and returns once it has unloaded.
     virtual void showStatusModal() = 0;
     // True while the status window is loaded.
