@@ -27,3 +27,12 @@ if(TARGET tagprint_test_designerwindow)
             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../labelprog/lsan-suppressions.txt")
     endif()
 endif()
+
+# The designer's close test starts the stand-in designer.
+if(TARGET tagprint_test_designerclose)
+    add_dependencies(tagprint_test_designerclose labelprog_designer)
+    if(TOLVANE_ASAN)
+        set_property(TEST tagprint_test_designerclose APPEND PROPERTY ENVIRONMENT
+            "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../labelprog/lsan-suppressions.txt")
+    endif()
+endif()
