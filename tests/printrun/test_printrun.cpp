@@ -40,6 +40,8 @@ private Q_SLOTS:
     void cellsThatPrintNothing();
     void recordThatCannotBeWritten();
     void labelProgramThatCannotStart();
+    void designerThatCannotStart();
+    void printProgramThatCrashes();
 
 private:
     // A 2 x 3 grid with the quantities given (cells[row][col]).
@@ -415,6 +417,44 @@ void TestPrintRun::labelProgramThatCannotStart()
              qPrintable(boxes.texts().first()));
     QVERIFY(boxes.texts().first().startsWith(QStringLiteral("标签打印程序无法启动：") +
                                              core::init::state().LmwPath));
+}
+
+void TestPrintRun::designerThatCannotStart()
+{
+    RunBench bench;
+    ScriptedMessageBoxes boxes;
+    core::init::state().CurSize = QStringLiteral("M");
+    bench.host->quantity = QStringLiteral("1");
+    bench.host->edit = true;
+    bench.programs.failNextStart(QStringLiteral("The program /x/LMW.EXE does not exist."));
+    PrintRun run(*bench.host, *bench.windows, *bench.launcher, bench.finder);
+    run.run();
+    // Told once its start has failed, after the run: nothing waits on it.
+    boxes.acceptNext();
+    QTRY_COMPARE(boxes.shown().size(), 1);
+    QVERIFY(boxes.texts().first().startsWith(QStringLiteral("标签设计程序无法启动：")));
+    QVERIFY(boxes.texts().first().contains(QStringLiteral("LMW.EXE does not exist")));
+}
+
+void TestPrintRun::printProgramThatCrashes()
+{
+    RunBench bench;
+    ScriptedMessageBoxes boxes;
+    core::init::state().CurSize = QStringLiteral("M");
+    core::init::state().CurColor = QStringLiteral("05");
+    bench.host->quantity = QStringLiteral("2");
+    bench.windows->beforeTick = [&] {
+        if (bench.programs.isRunning(0)) {
+            bench.programs.crash(0);
+        }
+    };
+    boxes.acceptNext();
+    PrintRun run(*bench.host, *bench.windows, *bench.launcher, bench.finder);
+    run.run();
+    QCOMPARE(boxes.texts().size(), 1);
+    QVERIFY2(boxes.texts().first().contains(QStringLiteral("异常结束")) &&
+                 boxes.texts().first().contains(QStringLiteral("颜色 05 / 尺码 M")),
+             qPrintable(boxes.texts().first()));
 }
 
 QTEST_GUILESS_MAIN(TestPrintRun)
