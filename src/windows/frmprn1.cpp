@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -47,6 +48,24 @@ QComboBox* comboBox(QWidget* window, const char* name, const QRect& place)
     combo->setEditText(QStringLiteral("Combo1"));
     return combo;
 }
+
+// Swallows Enter in a combo's text, where the combo would take a typed name
+// as a choice.
+class TypedTextStaysText : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key == Qt::Key_Return || key == Qt::Key_Enter;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -87,7 +106,9 @@ frmprn1::frmprn1()
     m_cboPrinter[1] = comboBox(this, "cboPrinter(1)", {1920, 1440, 2415, 300});
     m_text1 = placeControl<QLineEdit>(this, "Text1", {4440, 1440, 1455, 270});
     m_text1->setText(QStringLiteral("Text1"));
+    auto* typing = new TypedTextStaysText(this);
     for (int i = 0; i < 2; ++i) {
+        m_cboPrinter[i]->lineEdit()->installEventFilter(typing);
         connect(m_cboPrinter[i], &QComboBox::activated, this, [this, i] { cboPrinter_Click(i); });
     }
 
