@@ -85,14 +85,19 @@ bool PrintRunHost::onX11() const
                                                 !qEnvironmentVariableIsEmpty("DISPLAY"));
 }
 
+// A window the operator closed during the run is not brought back.
 void PrintRunHost::minimise()
 {
-    m_window.showMinimized();
+    if (m_window.isVisible()) {
+        m_window.showMinimized();
+    }
 }
 
 void PrintRunHost::restore()
 {
-    m_window.showNormal();
+    if (m_window.isVisible()) {
+        m_window.showNormal();
+    }
 }
 
 QWidget* PrintRunHost::window()

@@ -174,6 +174,7 @@ private:
     std::unique_ptr<ModeMenu> m_menu;
     std::unique_ptr<PrintRunHost> m_runHost;
     std::unique_ptr<tagprint::run::PrintRun> m_run;
+    bool m_deleteAfterRun = false;
 };
 
 } // namespace windows

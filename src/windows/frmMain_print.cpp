@@ -30,6 +30,9 @@ void frmMain::makePrintRun()
 void frmMain::XPButton6_Click()
 {
     m_run->run();
+    if (m_deleteAfterRun) {
+        deleteLater();
+    }
 }
 
 void frmMain::printOne()
@@ -66,6 +69,12 @@ void frmMain::closeEvent(QCloseEvent* event)
         printers::prn1::SetDefaultCopies(1);
         printers::prn1::SetPrinterCopies(1, this);
         printers::currentPrinter().Copies = 1;
+        // Closed during a wait of the run: the run on the stack still uses
+        // this window, so it goes once the run has ended.
+        if (m_run->isRunning() && testAttribute(Qt::WA_DeleteOnClose)) {
+            setAttribute(Qt::WA_DeleteOnClose, false);
+            m_deleteAfterRun = true;
+        }
     }
 }
 

@@ -8,15 +8,19 @@
 #include "core/PrintFields.h"
 #include "core/ProgramFolder.h"
 #include "core/ProgramState.h"
+#include "orders/QuantityGrid.h"
 #include "printers/CurrentPrinter.h"
 #include "tagprint/PrintDbf.h"
 #include "windows/BarcodePanel.h"
+#include "windows/OrderRecordPanel.h"
 #include "windows/PrintOptions.h"
 #include "windows/PrintRunServices.h"
+#include "windows/QuantityGridPanel.h"
 #include "windows/frmPaper.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +39,7 @@ private Q_SLOTS:
     void everyCellThroughTheWindow();
     void editingTheFormatShowsNoStatusWindow();
     void closingPutsTheCopyCountBack();
+    void closedDuringTheRun();
 };
 
 namespace {
@@ -302,6 +307,40 @@ void TestPrintRunWindow::closingPutsTheCopyCountBack()
     h.window().close();
     QCOMPARE(world.copies(), 1);
     QCOMPARE(printers::currentPrinter().Copies, std::int16_t(1));
+}
+
+void TestPrintRunWindow::closedDuringTheRun()
+{
+    World world;
+    MainWindowHarness h(standardFormats());
+    h.window().hide(); // for the state it puts in place
+    world.prepareFolder();
+    // A window of its own that deletes itself on close, as the program's does.
+    QPointer<windows::frmMain> w = new windows::frmMain;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    w->selectFormat(0);
+    w->record().setStyleNo(QStringLiteral("C912XA3456"));
+    orders::grid::storeExtents({0, 1, -1, -1});
+    w->resizeGrid();
+    w->grid().setSize(0, QStringLiteral("M"));
+    w->grid().setColor(0, QStringLiteral("05"));
+    w->grid().setColor(1, QStringLiteral("12"));
+    w->grid().setCell(0, 0, QStringLiteral("1"));
+    w->grid().setCell(1, 0, QStringLiteral("2"));
+    w->printOptions().setPaperCheck(false);
+    w->printOptions().setAll(true);
+    QTimer pump;
+    world.playTime(pump);
+    // The operator closes the main window while the first tag prints.
+    QTimer::singleShot(0, w, [&w] { w->close(); });
+    w->XPButton6_Click();
+    QVERIFY(w);                              // still there while the run used it
+    QCOMPARE(world.launcher.seen.size(), 2); // the run went on to its end
+    QVERIFY(!w->isVisible());                // and did not bring it back
+    QTRY_VERIFY(w.isNull());                 // then it went
+    pump.stop();
+    QCOMPARE(world.copies(), 1);
 }
 
 QTEST_MAIN(TestPrintRunWindow)
