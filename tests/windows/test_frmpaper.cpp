@@ -90,6 +90,8 @@ void TestFrmPaper::emptyQueueUnloadsAtTheFirstTick()
     QCOMPARE(w.headline(), QStringLiteral("名称："));
     QVERIFY(busy());
     QVERIFY(w.skin()->Imclose()->isEnabled());
+    // A window a print run waits on is never minimised out of sight.
+    QVERIFY(!w.skin()->minimiseOnClick());
     m_clock->advance(1999);
     QCOMPARE(frmPaper::loaded(), &w);
     m_clock->advance(1);

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void modalRequestWhileOpenFromTheMenu();
     void chooserFromAModalWindowIsModal();
     void menuOpensOneWindow();
+    void secondFillFromFormsAndProfile();
+    void printerRemovedWhileOpen();
 
 private:
     FakeSpooler* m_fake = nullptr;
@@ -623,6 +625,44 @@ void TestFrmPrn::menuOpensOneWindow()
     QCOMPARE(frmPrn::loaded(), opened);
     QCOMPARE(opened->paperFills(), fills);
     QVERIFY(!h.control(QStringLiteral("XPButton14"))->isVisible());
+}
+
+void TestFrmPrn::secondFillFromFormsAndProfile()
+{
+    printers::FormInfo1 form;
+    form.pName = "Tag";
+    form.cx = 50000;
+    form.cy = 30500;
+    m_fake->forms = {form};
+    frmPrn& w = frmPrn::showModeless();
+    w.prninit1();
+    QCOMPARE(rows(list(w, 2)), QStringList{QStringLiteral("Tag - 50 mm X 30.5 mm   (1)")});
+    QCOMPARE(label(w, 1), QStringLiteral("当前默认打印机：Office"));
+    QVERIFY(label(w, 2).startsWith(QStringLiteral("当前默认纸张：A4 - ")));
+    QCOMPARE(rows(list(w, 1)), (QStringList{QStringLiteral("Office"), QStringLiteral("Label")}));
+
+    m_fake->order.clear();
+    m_boxes->acceptNext();
+    w.prninit1();
+    QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("当前设备未安装打印机！")});
+    QCOMPARE(m_boxes->shown().first().title, QStringLiteral("提示"));
+}
+
+void TestFrmPrn::printerRemovedWhileOpen()
+{
+    frmPrn& w = frmPrn::showModeless();
+    m_fake->order.removeAll(QStringLiteral("Office"));
+    m_fake->printers.remove(QStringLiteral("Office"));
+    m_boxes->acceptNext();
+    doubleClick(list(w, 2), 1);
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("打印机Office不可用！请检查是否正确安装了该打印机。")});
+    QCOMPARE(rows(list(w, 1)), QStringList{QStringLiteral("Label")});
+    // "设置打印份数" cannot reach it: no message, nothing written.
+    child<QLineEdit>(&w, QStringLiteral("Text1"))->setText(QStringLiteral("4"));
+    clickButton(&w, "XPButton4");
+    QCOMPARE(m_boxes->texts().size(), 1);
+    QVERIFY(m_fake->setPrinterRecords.isEmpty());
 }
 
 QTEST_MAIN(TestFrmPrn)

@@ -18,12 +18,15 @@
 #include "windows/frmprn1.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
 
 #include <memory>
+
+#include <cups/cups.h>
 
 using printerwindows::child;
 using printerwindows::doubleClick;
@@ -194,6 +197,24 @@ private Q_SLOTS:
         QVERIFY2(state.contains(QStringLiteral("打印机名称 = office")), qPrintable(state));
         QVERIFY(state.contains(QStringLiteral("无打印任务!")));
         QVERIFY(!windows::frmPaper::loaded());
+    }
+
+    void noSchedulerMeansNoPrinter()
+    {
+        cupsSetServer(QFile::encodeName(m_cupsd.homePath() + QStringLiteral("/none.sock")));
+        m_boxes->acceptNext();
+        const frmPrn& w = frmPrn::showModeless();
+        const QStringList told = m_boxes->texts();
+        const int printers = list(w, 1)->count();
+        windows::frmPaper& status = windows::frmPaper::load();
+        const QString state = status.Label2()->text();
+        m_clock.advance(2000);
+        const bool unloaded = !windows::frmPaper::loaded();
+        cupsSetServer(QFile::encodeName(m_cupsd.socketPath()));
+        QCOMPARE(told, QStringList{QStringLiteral("没有可用的打印机！")});
+        QCOMPARE(printers, 0);
+        QCOMPARE(state, QStringLiteral("\n\r"));
+        QVERIFY(unloaded);
     }
 
     // Last: it moves the default to the raw queue.
