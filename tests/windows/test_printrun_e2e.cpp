@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,9 @@ private Q_SLOTS:
 private:
     static int jobCopies(int jobId);
     static QString pdfText(const QByteArray& pdf);
+    static QString pdfBarcode(const QByteArray& pdf);
+    static QString run(const QString& tool, const QStringList& args);
+    static QByteArray firstDocument(const QByteArray& pdf);
 };
 
 int TestPrintRunEndToEnd::jobCopies(int jobId)
@@ -57,23 +61,50 @@ int TestPrintRunEndToEnd::jobCopies(int jobId)
     return value;
 }
 
-QString TestPrintRunEndToEnd::pdfText(const QByteArray& pdf)
+QString TestPrintRunEndToEnd::run(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(tool, args);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray TestPrintRunEndToEnd::firstDocument(const QByteArray& pdf)
 {
     // A raw queue may send the document once per copy: the first one is enough.
     const qsizetype end = pdf.indexOf("%%EOF");
+    return end < 0 ? pdf : pdf.left(end + 5);
+}
+
+QString TestPrintRunEndToEnd::pdfText(const QByteArray& pdf)
+{
     QTemporaryFile file;
-    if (!file.open() || file.write(end < 0 ? pdf : pdf.left(end + 5)) < 0) {
+    if (!file.open() || file.write(firstDocument(pdf)) < 0) {
         return QString();
     }
     file.close();
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")});
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished();
+    return run(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")}).simplified();
+}
+
+QString TestPrintRunEndToEnd::pdfBarcode(const QByteArray& pdf)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("tag.pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(firstDocument(pdf)) < 0) {
         return QString();
     }
-    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    file.close();
+    const QString image = dir.filePath(QStringLiteral("tag"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), file.fileName(), image});
+    return run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image + QStringLiteral(".png")})
+        .trimmed();
 }
 
 void TestPrintRunEndToEnd::everyCellReachesThePrinter()
@@ -116,7 +147,13 @@ void TestPrintRunEndToEnd::everyCellReachesThePrinter()
     const QList<QStringList> cells = {{"05", "S"}, {"12", "S"}, {"30", "S"},
                                       {"05", "M"}, {"12", "M"}, {"30", "M"}};
     const QList<int> copies = {1, 2, 1, 3, 1, 2};
-    const bool canRead = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    // Style C912XA3456, then the colour, then the size code (S 02, M 03).
+    const QStringList codes = {"112134560502", "112134561202", "112134563002",
+                               "112134560503", "112134561203", "112134563003"};
+    bool canRead = true;
+    for (const char* tool : {"pdftotext", "pdftoppm", "zbarimg"}) {
+        canRead = canRead && !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty();
+    }
     for (int job = 0; job < 6; ++job) {
         const QByteArray arrived = cupsd.takeCapture(30000);
         QVERIFY2(arrived.startsWith("%PDF-"), qPrintable(cupsd.errorLog().right(2000)));
@@ -124,8 +161,13 @@ void TestPrintRunEndToEnd::everyCellReachesThePrinter()
         if (canRead) {
             const QString text = pdfText(arrived);
             QVERIFY2(text.contains(QStringLiteral("C912XA3456")), qPrintable(text));
-            QVERIFY2(text.contains(cells[job][0]) && text.contains(cells[job][1]),
+            QVERIFY2(text.contains(QStringLiteral("颜色：") + cells[job][0]) &&
+                         text.contains(QStringLiteral("号型：") + cells[job][1]),
                      qPrintable(QStringLiteral("job %1: %2").arg(job + 1).arg(text)));
+            // The cell's own barcode data, with the check digit zbar reads.
+            const QString barcode = pdfBarcode(arrived);
+            QVERIFY2(barcode.startsWith(QStringLiteral("EAN-13:") + codes[job]),
+                     qPrintable(QStringLiteral("job %1: %2").arg(job + 1).arg(barcode)));
         }
     }
     QVERIFY(!windows::frmPaper::loaded());
