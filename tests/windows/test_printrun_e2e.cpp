@@ -1,6 +1,7 @@
 #include "MainWindowHarness.h"
 
 #include "support/FakeClock.h"
+#include "support/FakeWindowFinder.h"
 #include "support/PrivateCupsd.h"
 #include "support/TestPaths.h"
 
@@ -120,7 +121,10 @@ void TestPrintRunEndToEnd::everyCellReachesThePrinter()
 
     FakeClock clock;
     windows::frmPaper::setClock(&clock);
-    windows::setPrintRunServices({});
+    // The real launcher and printer windows; a desktop of its own, so that no
+    // designer window of the machine's is asked to close.
+    FakeWindowFinder desktop;
+    windows::setPrintRunServices({nullptr, &desktop, nullptr});
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
     QVERIFY(QFile::copy(testpaths::sourceDir() + QStringLiteral("/data/Data/1.qdf"),
@@ -174,6 +178,7 @@ void TestPrintRunEndToEnd::everyCellReachesThePrinter()
     QCOMPARE(printers::currentPrinter().Copies, std::int16_t(1));
     QVERIFY(!w.isMinimized());
     windows::frmPaper::setClock(nullptr);
+    windows::setPrintRunServices({});
 }
 
 QTEST_MAIN(TestPrintRunEndToEnd)
