@@ -79,6 +79,11 @@ void BarcodePanel::blankBars()
     BarcodeX1->setDataText(tagprint::EmptyBarcode);
 }
 
+bool BarcodePanel::barsBlank() const
+{
+    return BarcodeX1->dataText() == tagprint::EmptyBarcode;
+}
+
 QString BarcodePanel::code() const
 {
     return Label8->text();

@@ -30,6 +30,8 @@ public:
     void showCode(const QString& code, bool ean13);
     // The barcode's data back to "nothing built"; the digits stay.
     void blankBars();
+    // Whether the barcode's data is still "nothing built".
+    bool barsBlank() const;
     // The digits label's text.
     QString code() const;
 

@@ -112,6 +112,11 @@ void OrderRecordPanel::chooseFormat(int index)
     Combo1->setCurrentIndex(index);
 }
 
+int OrderRecordPanel::formatIndex() const
+{
+    return Combo1->currentIndex();
+}
+
 QString OrderRecordPanel::format() const
 {
     return Combo1->currentText();

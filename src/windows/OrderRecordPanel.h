@@ -46,6 +46,8 @@ public:
     int formatCount() const;
     QString formatName(int index) const;
     void chooseFormat(int index);
+    // The chosen entry's position; -1 with none chosen.
+    int formatIndex() const;
     // The format box's text.
     QString format() const;
 

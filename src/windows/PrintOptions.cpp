@@ -24,6 +24,24 @@ PrintOptions::PrintOptions(QWidget* window)
                                             QStringLiteral("确认"));
     // As the load leaves it.
     XPButton6->setEnabled(false);
+
+    // toggled, not clicked: a value set from code is handled as a click.
+    connect(Check1, &QCheckBox::toggled, this, &PrintOptions::Check1_Click);
+    connect(Check2, &QCheckBox::toggled, this, &PrintOptions::allChanged);
+    connect(Check3, &QCheckBox::toggled, this, &PrintOptions::Check3_Click);
+    connect(XPButton6, &CommandButton::Click, this, &PrintOptions::confirmClicked);
+}
+
+void PrintOptions::Check1_Click()
+{
+    Check3->setChecked(false);
+}
+
+void PrintOptions::Check3_Click()
+{
+    Check1->setChecked(false);
+    Check2->setChecked(false);
+    Check4->setChecked(false);
 }
 
 bool PrintOptions::confirmEnabled() const
@@ -34,6 +52,46 @@ bool PrintOptions::confirmEnabled() const
 void PrintOptions::setConfirmEnabled(bool enabled)
 {
     XPButton6->setEnabled(enabled);
+}
+
+bool PrintOptions::sample() const
+{
+    return Check1->isChecked();
+}
+
+bool PrintOptions::all() const
+{
+    return Check2->isChecked();
+}
+
+bool PrintOptions::edit() const
+{
+    return Check3->isChecked();
+}
+
+bool PrintOptions::paperCheck() const
+{
+    return Check4->isChecked();
+}
+
+void PrintOptions::setSample(bool ticked)
+{
+    Check1->setChecked(ticked);
+}
+
+void PrintOptions::setAll(bool ticked)
+{
+    Check2->setChecked(ticked);
+}
+
+void PrintOptions::setEdit(bool ticked)
+{
+    Check3->setChecked(ticked);
+}
+
+void PrintOptions::setPaperCheck(bool ticked)
+{
+    Check4->setChecked(ticked);
 }
 
 } // namespace windows

@@ -4,6 +4,7 @@
 
 #include "orders/db/OrderDatabase.h"
 #include "skin/SkinnedForm.h"
+#include "tagprint/run/PrintRun.h"
 #include "windows/BarcodePanel.h"
 #include "windows/ImportControls.h"
 #include "windows/LossPanel.h"
@@ -12,6 +13,7 @@
 #include "windows/OrderRecordPanel.h"
 #include "windows/PhrasePanels.h"
 #include "windows/PrintOptions.h"
+#include "windows/PrintRunHost.h"
 #include "windows/QuantityGridPanel.h"
 #include "windows/SaveButtons.h"
 #include "windows/frmPrn.h"
@@ -54,6 +56,7 @@ frmMain::frmMain(QWidget* parent)
     for (qsizetype i = 1; i < tabs.size(); ++i) {
         setTabOrder(tabs.at(i - 1), tabs.at(i));
     }
+    makePrintRun();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();

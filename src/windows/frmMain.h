@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+class QCloseEvent;
+
 namespace skin {
 class SkinnedForm;
 }
@@ -21,6 +23,9 @@ namespace orders::db {
 class OrderDatabase;
 enum class PhraseList;
 } // namespace orders::db
+namespace tagprint::run {
+class PrintRun;
+}
 
 namespace windows {
 
@@ -32,6 +37,7 @@ class ModeMenu;
 class OrderRecordPanel;
 class PhrasePanels;
 class PrintOptions;
+class PrintRunHost;
 class QuantityGridPanel;
 class SaveButtons;
 
@@ -86,6 +92,15 @@ public:
     void moveFocus(QWidget* widget);
     // The "错误提示" box, after the focus has moved to `focus` (may be null).
     void errorTip(const QString& text, QWidget* focus);
+
+    // --- the print run (frmMain_print.cpp) ---
+    void XPButton6_Click(); // 确认
+    void printOne();
+    void Check2_Click(); // 打印全部
+    bool printRunning() const;
+    // The print table's and the size measurements' connection, opened when
+    // it is not; null with *error when it cannot be.
+    orders::db::OrderDatabase* printDatabase(QString* error);
 
     // --- look-up and type-ahead (frmMain_lookup.cpp) ---
     void Text1_KeyDown(int key);
@@ -145,8 +160,13 @@ public:
     orders::db::OrderDatabase& Adodc4() const { return database(); }
     orders::db::OrderDatabase& database() const;
 
+protected:
+    // The copy count goes back to 1 when the window closes.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void connectPanels();
+    void makePrintRun();
     void load();
     void openDatabase();
     bool ensureDatabase(QString* error);
@@ -169,6 +189,9 @@ private:
     std::unique_ptr<LossPanel> m_loss;
     std::unique_ptr<ImportControls> m_import;
     std::unique_ptr<ModeMenu> m_menu;
+    std::unique_ptr<PrintRunHost> m_runHost;
+    std::unique_ptr<tagprint::run::PrintRun> m_run;
+    bool m_deleteAfterRun = false;
 };
 
 } // namespace windows
