@@ -36,6 +36,10 @@ public:
     // significant digits), an empty or missing cell "", all cut of the
     // spaces at both ends as Trim does.
     virtual QString cellText(int row, int column) const = 0;
+
+    // When a cell of the active sheet holds an error value, its text
+    // ("#DIV/0!"): such a cell has no text to import. Empty otherwise.
+    virtual QString cellError(int row, int column) const;
 };
 
 } // namespace import
