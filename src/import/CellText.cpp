@@ -1,5 +1,6 @@
 #include "import/CellText.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace import {
@@ -48,8 +49,27 @@ QString numberText(double value)
     if (value == std::trunc(value) && std::fabs(value) < 1e15) {
         return QString::number(static_cast<qint64>(value));
     }
-    // 'g' drops the trailing zeros of the fraction; it is locale-free.
-    return withoutExponent(QString::number(value, 'g', 15));
+    // The shortest text that reads back as the value is the 15-digit
+    // rounding whenever it has 15 significant digits or fewer (any such
+    // decimal survives the trip through a double); only longer ones need the
+    // slower rounding.
+    char buffer[64];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    int significant = 0;
+    bool leading = true;
+    for (const char* p = buffer; p != written.ptr && *p != 'e'; ++p) {
+        if (*p >= '1' && *p <= '9') {
+            leading = false;
+        }
+        if (*p >= '0' && *p <= '9' && !leading) {
+            ++significant;
+        }
+    }
+    if (significant > 15) {
+        written =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    }
+    return withoutExponent(QString::fromLatin1(buffer, written.ptr - buffer));
 }
 
 QString errorValueText(std::uint8_t code)

@@ -24,6 +24,21 @@ const QString Damaged = QStringLiteral("文件已损坏");
 const QString Encrypted = QStringLiteral("工作簿设有打开密码，请在 Excel 中去掉密码、另存后再导入");
 const QString NoSheet = QStringLiteral("工作簿中没有工作表");
 
+// Sizes, colours and quantities are mostly small whole numbers: their texts
+// are made once and shared.
+QString wholeNumberText(int value)
+{
+    static const QList<QString> small = [] {
+        QList<QString> texts;
+        texts.reserve(1000);
+        for (int i = 0; i < 1000; ++i) {
+            texts.append(QString::number(i));
+        }
+        return texts;
+    }();
+    return value >= 0 && value < small.size() ? small.at(value) : QString::number(value);
+}
+
 } // namespace
 
 QString workbookFailureText(const QString& path, const QString& cause)
@@ -111,6 +126,7 @@ void FreeXlWorkbook::close()
         freexl_close(m_handle);
     }
     m_handle = nullptr;
+    m_sharedTexts.clear();
     m_layout = WorkbookLayout();
     m_layoutMatches = false;
     m_sheets = 0;
@@ -189,11 +205,23 @@ QString FreeXlWorkbook::cellText(int row, int column) const
     }
     switch (value.type) {
     case FREEXL_CELL_INT:
-        return QString::number(value.value.int_value);
+        return wholeNumberText(value.value.int_value);
     case FREEXL_CELL_DOUBLE:
+        if (value.value.double_value >= 0 && value.value.double_value < 1000 &&
+            value.value.double_value == int(value.value.double_value)) {
+            return wholeNumberText(int(value.value.double_value));
+        }
         return numberText(value.value.double_value);
+    case FREEXL_CELL_SST_TEXT: {
+        auto cached = m_sharedTexts.find(value.value.text_value);
+        if (cached == m_sharedTexts.end()) {
+            cached =
+                m_sharedTexts.insert(value.value.text_value,
+                                     core::trimBlanks(QString::fromUtf8(value.value.text_value)));
+        }
+        return *cached;
+    }
     case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME:

@@ -37,6 +37,9 @@ private:
     int m_active = 0;
     unsigned int m_rows = 0;
     unsigned short m_columns = 0;
+    // Shared-string texts by where FreeXL keeps them while the workbook is
+    // open: a text that many cells repeat is converted once.
+    mutable QHash<const char*, QString> m_sharedTexts;
 };
 
 // The message for a workbook that cannot be read, naming the file.

@@ -4,7 +4,7 @@
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-utils.h>
 
 #include <QFile>
@@ -73,17 +73,20 @@ bool readStream(const QString& path, std::vector<std::uint8_t>* bytes, StreamPro
     }();
     Q_UNUSED(ready);
 
-    const QByteArray name = QFile::encodeName(path);
-    GError* error = nullptr;
-    GPtr<GsfInput> input(gsf_input_stdio_new(name.constData(), &error));
-    if (error) {
-        g_error_free(error);
-        error = nullptr;
+    // Read whole: libgsf reads a file on disk in many small seeks.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = StreamProblem::Damaged;
+        return false;
     }
+    const QByteArray content = file.readAll();
+    GPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(content.constData()),
+                                              content.size(), FALSE));
     if (!input) {
         *problem = StreamProblem::Damaged;
         return false;
     }
+    GError* error = nullptr;
     GPtr<GsfInfile> ole(gsf_infile_msole_new(input.get(), &error));
     if (error) {
         g_error_free(error);
