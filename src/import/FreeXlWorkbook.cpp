@@ -186,6 +186,15 @@ int FreeXlWorkbook::usedRowCount() const
     return std::max(int(m_rows), 1);
 }
 
+int FreeXlWorkbook::firstUsedRow() const
+{
+    if (m_active < 1) {
+        return 0;
+    }
+    const WorkbookLayout::Worksheet* sheet = layoutOfActive();
+    return sheet && sheet->firstRow >= 0 ? sheet->firstRow + 1 : 1;
+}
+
 QString FreeXlWorkbook::cellText(int row, int column) const
 {
     if (m_active < 1 || row < 1 || column < 1 || unsigned(row) > m_rows || column > m_columns) {

@@ -22,6 +22,7 @@ public:
     bool selectSheet(int index) override;
     int activeSheet() const override;
     int usedRowCount() const override;
+    int firstUsedRow() const override;
     QString cellText(int row, int column) const override;
     QString cellError(int row, int column) const override;
 

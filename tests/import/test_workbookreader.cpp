@@ -113,22 +113,25 @@ s.row(2).set_cell_boolean(0, True)
 void TestWorkbookReader::usedRowsAsExcelCounts_data()
 {
     QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("first");
     QTest::addColumn<int>("rows");
-    QTest::newRow("rows 3 to 10") << "s.write(2, 1, 'a')\ns.write(9, 4, 7)" << 8;
-    QTest::newRow("from row 1") << "s.write(0, 0, 'a')\ns.write(1, 0, 'b')" << 2;
-    QTest::newRow("a formatted blank counts") << "s.write(2, 0, 'a')\ns.write(5, 3, '')" << 4;
-    QTest::newRow("empty sheet is A1") << "" << 1;
+    QTest::newRow("rows 3 to 10") << "s.write(2, 1, 'a')\ns.write(9, 4, 7)" << 3 << 8;
+    QTest::newRow("from row 1") << "s.write(0, 0, 'a')\ns.write(1, 0, 'b')" << 1 << 2;
+    QTest::newRow("a formatted blank counts") << "s.write(2, 0, 'a')\ns.write(5, 3, '')" << 3 << 4;
+    QTest::newRow("empty sheet is A1") << "" << 1 << 1;
 }
 
 void TestWorkbookReader::usedRowsAsExcelCounts()
 {
     QFETCH(QString, body);
+    QFETCH(int, first);
     QFETCH(int, rows);
     const QString path =
         book(QStringLiteral("rows.xls"), QStringLiteral("s = wb.add_sheet('S')\n") + body);
     import::FreeXlWorkbook reader;
     QString error;
     QVERIFY2(reader.open(path, &error), qPrintable(error));
+    QCOMPARE(reader.firstUsedRow(), first);
     QCOMPARE(reader.usedRowCount(), rows);
 }
 
