@@ -6,6 +6,7 @@
 #include "skin/SkinnedForm.h"
 #include "windows/BarcodePanel.h"
 #include "windows/ImportControls.h"
+#include "windows/ImportRun.h"
 #include "windows/LossPanel.h"
 #include "windows/MeasureFlagsPanel.h"
 #include "windows/ModeMenu.h"
@@ -15,6 +16,7 @@
 #include "windows/QuantityGridPanel.h"
 #include "windows/SaveButtons.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -106,6 +108,19 @@ void frmMain::connectPanels()
     connect(barcode, &BarcodePanel::optionChosen, this, &frmMain::showBarcodeOption);
     connect(barcode, &BarcodePanel::printQuantityChanged, this,
             [this] { m_print->setConfirmEnabled(true); });
+
+    // The import; a picked format also ends the operator's work on a field.
+    connect(m_import.get(), &ImportControls::chooseFileClicked, this, &frmMain::XPButton13_Click);
+    connect(record, &OrderRecordPanel::formatPicked, this, &frmMain::importFieldFinished);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (stopImportForClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 } // namespace windows

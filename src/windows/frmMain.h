@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace skin {
@@ -21,10 +22,15 @@ class OrderDatabase;
 enum class PhraseList;
 } // namespace orders::db
 
+namespace import {
+class WorkbookReader;
+}
+
 namespace windows {
 
 class BarcodePanel;
 class ImportControls;
+class ImportRun;
 class LossPanel;
 class MeasureFlagsPanel;
 class ModeMenu;
@@ -105,6 +111,18 @@ public:
     void XPButton15_Click(); // save-as
     void XPButton19_Click(); // delete
 
+    // --- workbook import (frmMain_import.cpp) ---
+    void XPButton13_Click(); // 选择文件
+    QString sformat(const QString& ss) const;
+    void importSmallTag();
+    void importOrderBook();
+    // The operator finished a field: a required-field wait looks again.
+    void importFieldFinished();
+    bool isImporting() const { return m_importRun != nullptr; }
+    // What opens the chosen workbook (the FreeXL reader unless replaced).
+    using WorkbookOpener = std::function<std::unique_ptr<import::WorkbookReader>()>;
+    void setWorkbookOpener(WorkbookOpener opener);
+
     // --- the control groups ---
     OrderRecordPanel& record() const { return *m_record; }
     ModeMenu& modeMenu() const { return *m_menu; }
@@ -114,6 +132,7 @@ public:
     PhrasePanels& phrases() const { return *m_phrases; }
     BarcodePanel& barcode() const { return *m_barcode; }
     PrintOptions& printOptions() const { return *m_print; }
+    ImportControls& importControls() const { return *m_import; }
 
     // The data cursors of the window. One connection to the order database
     // serves all five roles: rows come back whole, so the roles never overlap.
@@ -128,8 +147,14 @@ public:
     orders::db::OrderDatabase& Adodc4() const { return database(); }
     orders::db::OrderDatabase& database() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void connectPanels();
+    void runImport(bool smallTag);
+    // Closing during an import ends the import first; true when it does.
+    bool stopImportForClose();
     void load();
     void openDatabase();
     bool ensureDatabase(QString* error);
@@ -152,6 +177,9 @@ private:
     std::unique_ptr<LossPanel> m_loss;
     std::unique_ptr<ImportControls> m_import;
     std::unique_ptr<ModeMenu> m_menu;
+    std::unique_ptr<ImportRun> m_importRun; // while an import runs
+    WorkbookOpener m_openWorkbook;
+    bool m_closeAfterImport = false;
 };
 
 } // namespace windows
