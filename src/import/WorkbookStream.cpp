@@ -69,6 +69,11 @@ bool readStream(const QString& path, std::vector<std::uint8_t>* bytes, StreamPro
 {
     static const bool ready = [] {
         gsf_init();
+        // A damaged file makes libgsf complain on the terminal; it is
+        // reported to the operator from the failed read instead.
+        g_log_set_handler(
+            "libgsf:msole", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         return true;
     }();
     Q_UNUSED(ready);

@@ -119,6 +119,7 @@ public:
     // The operator finished a field: a required-field wait looks again.
     void importFieldFinished();
     bool isImporting() const { return m_importRun != nullptr; }
+    bool isImportWaiting() const;
     // What opens the chosen workbook (the FreeXL reader unless replaced).
     using WorkbookOpener = std::function<std::unique_ptr<import::WorkbookReader>()>;
     void setWorkbookOpener(WorkbookOpener opener);

@@ -82,6 +82,11 @@ void frmMain::importFieldFinished()
     }
 }
 
+bool frmMain::isImportWaiting() const
+{
+    return m_importRun && m_importRun->isWaiting();
+}
+
 void frmMain::setWorkbookOpener(WorkbookOpener opener)
 {
     m_openWorkbook = std::move(opener);
