@@ -2,7 +2,11 @@
 
 #include "windows/CommandButton.h"
 
-#include <QtGlobal>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
 
 class QFrame;
 class QLabel;
@@ -12,15 +16,28 @@ class QWidget;
 namespace windows {
 
 // The loss allowance: the 打印数量 加损 button over the panel of the four
-// makers and the count they add. Laid out only; the panel is hidden at the
-// load.
-class LossPanel
+// order sources and the total they leave. Hidden at the load; the button
+// opens it for a choice, a choice turns it to the total.
+class LossPanel : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit LossPanel(QWidget* window);
-    Q_DISABLE_COPY_MOVE(LossPanel)
+
+    // Choosing: the options shown, all unticked, the total hidden.
+    void open();
+    // Showing the total: the options hidden and unticked, the total shown.
+    void showTotal(std::int32_t total);
+
+Q_SIGNALS:
+    // An option became ticked (by hand or from code): its mode and caption.
+    void sourceChosen(std::int16_t mode, const QString& caption);
 
 private:
+    void untickAll();
+    std::array<QRadioButton*, 4> options() const;
+
     CommandButton* XPButton18 = nullptr;
     QFrame* Frame5 = nullptr;
     QRadioButton* Option3 = nullptr; // 工厂

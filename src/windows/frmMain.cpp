@@ -104,6 +104,8 @@ void frmMain::connectPanels()
     connect(m_flags.get(), &MeasureFlagsPanel::ticksChanged, this,
             [this] { m_record->setFlags(getShowsize()); });
 
+    connect(m_loss.get(), &LossPanel::sourceChosen, this, &frmMain::lossSourceChosen);
+
     const BarcodePanel* barcode = m_barcode.get();
     connect(barcode, &BarcodePanel::optionChosen, this, &frmMain::showBarcodeOption);
     connect(barcode, &BarcodePanel::printQuantityChanged, this,

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -103,6 +104,16 @@ public:
     void Combo3_Change();
     void Check8_Click();
     void Check10_Click();
+
+    // --- loss allowance (frmMain_loss.cpp) ---
+    // The quantity with the allowance of `jsmode`, stopping at the 32-bit
+    // limits.
+    std::int32_t jscal(const std::int32_t& oridata, const std::int16_t& jsmode) const;
+    // Rewrites the shown quantity cells with the allowance and gives their
+    // new total in `jsmt`. When a quantity or the total would pass the
+    // 32-bit limits it says so, changes nothing and returns false.
+    bool jsrep(std::int16_t jsmode, std::int32_t& jsmt);
+    void lossSourceChosen(std::int16_t mode, const QString& caption);
 
     // --- save, save-as and delete (frmMain_save.cpp) ---
     QString checkPrice(const QString& checkstr);

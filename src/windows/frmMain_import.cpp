@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "import/CodeNormaliser.h"
 #include "import/FreeXlWorkbook.h"
+#include "windows/Dialog.h"
 #include "windows/ImportControls.h"
 #include "windows/ImportRun.h"
 #include "windows/OrderRecordPanel.h"
@@ -37,6 +38,7 @@ void frmMain::XPButton13_Click()
             importSmallTag();
         } else {
             s.LossMode = 0;
+            Dialog::run(this); // 取消 too goes on, with no allowance
             importOrderBook();
         }
     }
@@ -67,7 +69,7 @@ void frmMain::runImport(bool smallTag)
         m_openWorkbook ? m_openWorkbook() : std::make_unique<import::FreeXlWorkbook>();
     m_importRun = std::make_unique<ImportRun>(*this, *m_import, std::move(book));
     m_importRun->run(smallTag ? ImportRun::Layout::SmallTag : ImportRun::Layout::OrderBook,
-                     [](int q) { return q; });
+                     [this](int q) { return jscal(q, core::init::state().LossMode); });
     m_importRun.reset();
     if (m_closeAfterImport) {
         m_closeAfterImport = false;

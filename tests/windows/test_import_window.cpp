@@ -9,9 +9,13 @@
 #include "windows/OrderRecordPanel.h"
 #include "windows/QuantityGridPanel.h"
 
+#include "windows/Dialog.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +95,28 @@ void whenWaiting(windows::frmMain& window, std::function<void()> step)
     timer->start(0);
 }
 
+// Answers the order-source dialog once it is up: `option` ticked (none when
+// empty) and OK, or 取消 when `cancel`.
+void answerLossDialog(QObject* context, const QString& option, bool cancel)
+{
+    auto* timer = new QTimer(context);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, option, cancel] {
+        auto* dialog = qobject_cast<windows::Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        timer->deleteLater();
+        timer->stop();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("订单导入数量加损选择"));
+        if (!option.isEmpty()) {
+            dialog->findChild<QRadioButton*>(option)->click();
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(cancel ? "CancelButton" : "OKButton"),
+                          Qt::LeftButton);
+    });
+    timer->start(0);
+}
+
 } // namespace
 
 class TestImportWindow : public QObject
@@ -101,6 +127,7 @@ private Q_SLOTS:
     void smallTagWaitsForTheOriginOnce();
     void smallTagGridAndRefusal();
     void smallTagSameSampleTwiceAsks();
+    void orderBookEverySheet_data();
     void orderBookEverySheet();
     void cancelledDialogImportsNothing();
     void secondClickDuringAWait();
@@ -218,8 +245,26 @@ void TestImportWindow::smallTagSameSampleTwiceAsks()
     QCOMPARE(t.rows("StySize"), QStringList{"ST-S1|01|S|2"});
 }
 
+void TestImportWindow::orderBookEverySheet_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("quantities");
+    QTest::newRow("外发: 5 %") << "Option2" << false << 1
+                               << QStringList{"12", "22", "33", "43", "54", "64", "7"};
+    QTest::newRow("取消: none") << "Option4" << true << 0
+                                << QStringList{"10", "20", "30", "40", "50", "60", "5"};
+    QTest::newRow("OK with no option: none")
+        << "" << false << 0 << QStringList{"10", "20", "30", "40", "50", "60", "5"};
+}
+
 void TestImportWindow::orderBookEverySheet()
 {
+    QFETCH(QString, option);
+    QFETCH(bool, cancel);
+    QFETCH(int, mode);
+    QFETCH(QStringList, quantities);
     MainWindowHarness t(orderFormats()); // the last format is 小吊牌
     ScriptedFileDialogs dialogs;
     FakeWorkbook book;
@@ -228,20 +273,21 @@ void TestImportWindow::orderBookEverySheet()
         orderSheet("A2", {"XL"}, {"Red"}, {{"5"}})};
     choose(t, dialogs, 0, book);
     t.window().lookupLists().setEntries(windows::LookupLists::List::Samples, {"OLD"});
-    core::init::state().LossMode = 4;
-    QList<int> widths;
-    QObject probe;
-    QTimer::singleShot(0, &probe,
-                       [&] { widths.append(t.window().importControls().progressWidth()); });
+    core::init::state().LossMode = 4; // the button starts from none
+    answerLossDialog(&t.window(), option, cancel);
 
     t.click(QStringLiteral("XPButton13"));
 
-    QCOMPARE(core::init::state().LossMode, 0);
+    QCOMPARE(core::init::state().LossMode, mode);
     QCOMPARE(t.rows("Main"), (QStringList{"A1|ST-A1|裤子|88||小吊牌|中国|0000",
                                           "A2|ST-A2|裤子|88||小吊牌|中国|0000"}));
-    QCOMPARE(t.rows("StySize"),
-             (QStringList{"ST-A1|01|S|10", "ST-A1|01|M|20", "ST-A1|01|L|30", "ST-A1|02|S|40",
-                          "ST-A1|02|M|50", "ST-A1|02|L|60", "ST-A2|Red|XL|5"}));
+    const QStringList cells{"ST-A1|01|S|", "ST-A1|01|M|", "ST-A1|01|L|",  "ST-A1|02|S|",
+                            "ST-A1|02|M|", "ST-A1|02|L|", "ST-A2|Red|XL|"};
+    QStringList expected;
+    for (int i = 0; i < cells.size(); ++i) {
+        expected.append(cells.at(i) + quantities.at(i));
+    }
+    QCOMPARE(t.rows("StySize"), expected);
     // The order book adds to the list it found.
     QCOMPARE(t.window().lookupLists().entries(windows::LookupLists::List::Samples),
              (QStringList{"OLD", "A1", "A2"}));
@@ -368,6 +414,9 @@ void TestImportWindow::realWorkbooks()
     }
     if (!message.isEmpty()) {
         t.boxes().acceptNext();
+    }
+    if (!smallTag) {
+        answerLossDialog(&t.window(), {}, true);
     }
     t.click(QStringLiteral("XPButton13"));
 
