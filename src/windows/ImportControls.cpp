@@ -68,10 +68,10 @@ void ImportControls::endProgress()
     Gbar0->hide();
 }
 
-void ImportControls::setWaiting(bool waiting)
+void ImportControls::stepAside(bool aside)
 {
-    Gbar->setVisible(!waiting);
-    Gbar0->setVisible(!waiting);
+    Gbar->setVisible(!aside);
+    Gbar0->setVisible(!aside);
 }
 
 bool ImportControls::isProgressShown() const

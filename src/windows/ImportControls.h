@@ -32,8 +32,9 @@ public:
     void setProgress(int done, int total);
     int progressWidth() const;
     void endProgress();
-    // Out of the way while waiting, back while reading.
-    void setWaiting(bool waiting);
+    // Out of the way (hidden) while the sample number box needs the
+    // operator, back otherwise.
+    void stepAside(bool aside);
     bool isProgressShown() const;
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "windows/ImportRun.h"
 
+#include "core/Blanks.h"
 #include "core/ProgramState.h"
 #include "import/FreeXlWorkbook.h"
 #include "import/OrderBookImport.h"
@@ -23,6 +24,9 @@ ImportRun::ImportRun(frmMain& form, ImportControls& controls,
     : m_form(form), m_controls(controls), m_book(std::move(book))
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (m_wait) {
+            placeBar();
+        }
         if (old && old->window() == &m_form) {
             wake();
         }
@@ -173,16 +177,27 @@ void ImportRun::addColorRow()
     m_form.addColorRow();
 }
 
+// The bar lies over the sample number box: while the operator has to fill
+// that box, or is in it, the bar steps aside.
+void ImportRun::placeBar()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const bool inSampleNo = focus && focus->parentWidget() == &m_form &&
+                            focus->geometry().topLeft() == m_form.record().sampleNoPlace();
+    const bool blank = core::trimBlanks(m_form.record().sampleNo()).isEmpty();
+    m_controls.stepAside(inSampleNo || blank);
+}
+
 bool ImportRun::waitAndSave()
 {
     while (!m_stop && !m_form.checkvalue()) {
-        m_controls.setWaiting(true);
+        placeBar();
         QEventLoop loop;
         m_wait = &loop;
         loop.exec();
         m_wait = nullptr;
     }
-    m_controls.setWaiting(false);
+    m_controls.stepAside(false);
     if (m_stop) {
         return false;
     }

@@ -71,6 +71,7 @@ protected:
 
 private:
     void endImport();
+    void placeBar();
 
     frmMain& m_form;
     ImportControls& m_controls;

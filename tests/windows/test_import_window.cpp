@@ -161,7 +161,10 @@ void TestImportWindow::smallTagWaitsForTheOriginOnce()
     whenWaiting(t.window(), [&] {
         ++waits;
         QCOMPARE(QApplication::focusWidget(), origin);
-        QVERIFY(!t.control<QLabel>("Gbar")->isVisible()); // the sample box in sight
+        // The bar over the filled sample number, at row 3 of 5.
+        auto* bar = t.control<QLabel>("Gbar");
+        QVERIFY(bar->isVisible());
+        QCOMPARE(t.window().importControls().progressWidth(), qRound(bar->width() * 3 / 5.0));
         QTest::keyClicks(origin, QStringLiteral("Hang"));
         whenWaiting(t.window(), [&] {
             // Half a word typed: nothing saved, the wait goes on.
@@ -331,8 +334,10 @@ void TestImportWindow::closingDuringAWait()
 {
     MainWindowHarness t(standardFormats());
     ScriptedFileDialogs dialogs;
-    choose(t, dialogs, 4, smallTagBook({tagRow("S1", "1", "S", "1"), tagRow("S2", "1", "S", "1")}));
+    choose(t, dialogs, 4, smallTagBook({tagRow("", "1", "S", "1"), tagRow("S2", "1", "S", "1")}));
     whenWaiting(t.window(), [&] {
+        // The order on screen lacks its sample number: the bar steps aside.
+        QVERIFY(!t.control<QLabel>("Gbar")->isVisible());
         QTest::keyClicks(t.control<windows::TextBox>("Text16"), QStringLiteral("Zhe"));
         QVERIFY(!t.window().close()); // not yet: the import winds down first
         QVERIFY(t.window().isVisible());
