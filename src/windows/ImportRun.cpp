@@ -72,22 +72,23 @@ void ImportRun::run(Layout layout, const std::function<int(int)>& allowance)
     m_controls.startProgress();
     QCoreApplication::processEvents();
 
+    // A workbook that cannot be read is told once the import has ended.
     QString error;
-    if (!m_book->open(s.OrderFile, &error)) {
-        m_form.errorTip(error, nullptr);
-        endImport();
-        return;
-    }
-    if (layout == Layout::SmallTag) {
-        m_form.lookupLists().setEntries(LookupLists::List::Samples, {});
-    }
-    const import::WalkResult result = layout == Layout::SmallTag
-                                          ? import::importSmallTag(*m_book, *this)
-                                          : import::importOrderBook(*m_book, *this, allowance);
-    if (result.end == import::WalkResult::End::Unreadable) {
-        m_form.errorTip(import::workbookFailureText(s.OrderFile, result.cause), nullptr);
+    if (m_book->open(s.OrderFile, &error)) {
+        if (layout == Layout::SmallTag) {
+            m_form.lookupLists().setEntries(LookupLists::List::Samples, {});
+        }
+        const import::WalkResult result = layout == Layout::SmallTag
+                                              ? import::importSmallTag(*m_book, *this)
+                                              : import::importOrderBook(*m_book, *this, allowance);
+        if (result.end == import::WalkResult::End::Unreadable) {
+            error = import::workbookFailureText(s.OrderFile, result.cause);
+        }
     }
     endImport();
+    if (!error.isEmpty()) {
+        m_form.errorTip(error, nullptr);
+    }
 }
 
 void ImportRun::endImport()
