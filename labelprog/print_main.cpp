@@ -33,5 +33,11 @@ int main(int argc, char* argv[])
     }
     std::printf("%s-%d queued; tag in %s\n", qPrintable(outcome.printer), outcome.jobId,
                 outcome.pdfPath.toLocal8Bit().constData());
+    std::fflush(stdout);
+    // The job is queued (status 0), but the operator must know why nothing
+    // comes out yet.
+    if (!outcome.waiting.isEmpty()) {
+        labelprog::reportWarning(title, outcome.waiting);
+    }
     return 0;
 }

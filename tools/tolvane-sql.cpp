@@ -8,6 +8,7 @@
 //
 // Rows go to standard output, tab-separated under a header line; NULL
 // prints as \N. Stops at the first failing statement (exit status 1).
+#include "core/CoreDumps.h"
 #include "core/DbPassword.h"
 
 #include "core/ProgramFolder.h"
@@ -53,6 +54,11 @@ void printRow(sqlite3_stmt* statement, bool header)
 
 int main(int argc, char** argv)
 {
+    // It reads the database password: no core file may hold it.
+    QString hardening;
+    if (!core::disableCoreDumps(&hardening))
+        std::fprintf(stderr, "tolvane-sql: core dumps could not be turned off: %s\n",
+                     hardening.toLocal8Bit().constData());
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvane-sql"));
     QCommandLineParser parser;

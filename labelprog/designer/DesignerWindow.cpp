@@ -1,5 +1,6 @@
 #include "designer/DesignerWindow.h"
 
+#include "core/AtomicFile.h"
 #include "core/MessageBoxService.h"
 #include "designer/TagPreview.h"
 #include "engine/FormatParser.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -96,17 +96,24 @@ bool DesignerWindow::load(QString* error)
 
 bool DesignerWindow::save(QString* error)
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_editor->toPlainText().toUtf8()) < 0 ||
-        !file.commit()) {
+    // The file is replaced only by the whole new text; on any failure the
+    // old format stays on disk and the edit stays here, unsaved.
+    QString why;
+    if (!core::writeFileAtomically(m_path, m_editor->toPlainText().toUtf8(), &why)) {
+        m_saveFault = QStringLiteral("Not saved: %1 cannot be written (%2).").arg(m_path, why);
         if (error) {
-            *error = QStringLiteral("%1 cannot be saved (%2).").arg(m_path, file.errorString());
+            *error = m_saveFault +
+                     QStringLiteral(" The file keeps its last saved format; your changes are "
+                                    "still here, unsaved.");
         }
+        showStatus();
         return false;
     }
+    m_saveFault.clear();
     m_isNew = false;
     m_editor->document()->setModified(false);
     updateTitle();
+    showStatus();
     return true;
 }
 
@@ -117,6 +124,9 @@ bool DesignerWindow::isModified() const
 
 QString DesignerWindow::statusText() const
 {
+    if (!m_saveFault.isEmpty()) {
+        return m_saveFault;
+    }
     return m_formatFault.isEmpty() ? m_recordNote : m_formatFault;
 }
 
@@ -152,9 +162,11 @@ void DesignerWindow::onTextChanged()
 
 void DesignerWindow::showStatus()
 {
-    m_formatStatus->setText(m_formatFault.isEmpty() ? QStringLiteral("Format OK") : m_formatFault);
-    m_formatStatus->setStyleSheet(m_formatFault.isEmpty() ? QString()
-                                                          : QStringLiteral("color: #b00000"));
+    // A failed save outranks the format's own state: "Format OK" must not
+    // suggest that the file on disk holds it.
+    const QString fault = m_saveFault.isEmpty() ? m_formatFault : m_saveFault;
+    m_formatStatus->setText(fault.isEmpty() ? QStringLiteral("Format OK") : fault);
+    m_formatStatus->setStyleSheet(fault.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
     m_recordStatus->setText(m_recordNote);
 }
 

@@ -21,6 +21,8 @@ public:
     // Reads the format file; a missing file starts a new format from a
     // sample. False when the file exists but cannot be read as text.
     bool load(QString* error);
+    // False (the file as it was, the text still modified) when the new
+    // file could not be written whole.
     bool save(QString* error);
     bool isModified() const;
 
@@ -57,6 +59,7 @@ private:
     QLabel* m_formatStatus = nullptr;
     QLabel* m_recordStatus = nullptr;
     QString m_formatFault;
+    QString m_saveFault; // the last save failed; cleared by the next good one
     QString m_recordNote;
     bool m_isNew = false;
 };

@@ -10,6 +10,43 @@
 
 namespace labelprog {
 
+namespace {
+
+QString unreachable()
+{
+    return QStringLiteral("The print server (CUPS, %1) cannot be reached, so no tag was printed. "
+                          "Start the print service, then print again.")
+        .arg(CupsQueue::serverName());
+}
+
+// CUPS keeps a stopped printer's jobs ("cupsdisable", or paused at the
+// printer) until it is started again.
+bool isStopped(const cups_dest_t& dest)
+{
+    const char* state = cupsGetOption("printer-state", dest.num_options, dest.options);
+    return state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED;
+}
+
+} // namespace
+
+QString CupsQueue::serverName()
+{
+    return QString::fromUtf8(cupsServer());
+}
+
+bool CupsQueue::serverReachable()
+{
+    // A refused or missing socket fails at once; the timeout only covers a
+    // remote server that does not answer.
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                10000, nullptr);
+    if (!http) {
+        return false;
+    }
+    httpClose(http);
+    return true;
+}
+
 bool CupsQueue::submitToDefault(const QString& file, const QString& title, Job* job, QString* error)
 {
     auto fail = [&](const QString& text) {
@@ -23,6 +60,10 @@ bool CupsQueue::submitToDefault(const QString& file, const QString& title, Job* 
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
         [](cups_dest_t* d) { cupsFreeDests(1, d); });
     if (!dest) {
+        // CUPS says "no default destination" also when it reached no server.
+        if (!serverReachable()) {
+            return fail(unreachable());
+        }
         const QString why = QString::fromUtf8(cupsLastErrorString());
         return fail(why.isEmpty() || cupsLastError() == IPP_STATUS_OK
                         ? QStringLiteral("There is no default printer.")
@@ -39,11 +80,22 @@ bool CupsQueue::submitToDefault(const QString& file, const QString& title, Job* 
     QString why;
     const int id = printers::cups::submitPdf(*dest, bytes, title, &why);
     if (id <= 0) {
+        if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE && !serverReachable()) {
+            return fail(unreachable());
+        }
         return fail(QStringLiteral("The printer %1 refused the tag: %2").arg(printer, why));
     }
     if (job) {
         job->printer = printer;
         job->id = id;
+        job->waiting.clear();
+        if (isStopped(*dest)) {
+            job->waiting =
+                QStringLiteral("The printer %1 is stopped or paused: the tags wait in its queue "
+                               "(job %2) and print once the printer is started again.")
+                    .arg(printer)
+                    .arg(id);
+        }
     }
     return true;
 }

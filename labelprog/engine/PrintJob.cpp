@@ -52,6 +52,7 @@ bool PrintJob::run(const QString& formatPath, bool submit, Outcome* outcome, QSt
         }
         result.printer = job.printer;
         result.jobId = job.id;
+        result.waiting = job.waiting;
     }
     if (outcome) {
         *outcome = result;

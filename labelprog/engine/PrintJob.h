@@ -15,6 +15,7 @@ public:
         QString pdfPath;
         QString printer;
         int jobId = 0;
+        QString waiting; // queued on a stopped printer: what to tell the operator
     };
 
     // With submit false the PDF is made and nothing is queued.

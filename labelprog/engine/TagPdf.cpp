@@ -2,22 +2,23 @@
 
 #include "engine/TagRenderer.h"
 
+#include "core/AtomicFile.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace labelprog {
 
 bool writeTagPdf(const QString& path, const TagFormat& format, const QStringList& values,
                  const QString& title, QString* error)
 {
-    QSaveFile file(path);
+    core::AtomicFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) {
-            *error = QStringLiteral("The tag's PDF %1 cannot be written (%2).")
-                         .arg(path, file.errorString());
+            *error =
+                QStringLiteral("The tag's PDF %1 cannot be written (%2).").arg(path, file.reason());
         }
         return false;
     }
@@ -37,16 +38,17 @@ bool writeTagPdf(const QString& path, const TagFormat& format, const QStringList
             if (error) {
                 *error = QStringLiteral("The tag's PDF %1 cannot be drawn.").arg(path);
             }
-            file.cancelWriting();
+            file.cancel(QStringLiteral("not drawn"));
             return false;
         }
         TagRenderer::render(painter, format, values, QRectF(0, 0, writer.width(), writer.height()));
         painter.end();
     }
+    // QPdfWriter reports no write failure; the file noticed any of them.
     if (!file.commit()) {
         if (error) {
-            *error = QStringLiteral("The tag's PDF %1 cannot be written (%2).")
-                         .arg(path, file.errorString());
+            *error = QStringLiteral("The tag's PDF %1 cannot be written (%2); no tag was printed.")
+                         .arg(path, file.reason());
         }
         return false;
     }

@@ -10,6 +10,7 @@
 #include "core/TagFormatTable.h"
 #include "desktop/FontSubstitution.h"
 #include "orders/db/ConnectionString.h"
+#include "orders/db/OpenedAhead.h"
 #include "windows/frmMain.h"
 #include "windows/frmSplash.h"
 
@@ -24,8 +25,9 @@ namespace {
 StartupHooks defaultHooks()
 {
     return StartupHooks{
-        [] {
+        [](const std::function<void()>& whileShown) {
             windows::frmSplash splash;
+            splash.setWhileShown(whileShown);
             splash.exec();
         },
         [] { return new windows::frmMain; },
@@ -113,15 +115,20 @@ bool Main()
     s.ConnStr = orders::db::buildConnectionString(s.DbPath, password);
     password.fill(QChar(0));
 
-    hooks().showSplash();
+    // The key derivation of the encrypted database takes its time while the
+    // splash shows anyway; the main window's load takes the connection and
+    // tells a failure.
+    hooks().showSplash([&s] { orders::db::openAhead(s.ConnStr); });
 
     if (!QFileInfo(core::resolvePath(s.LmwPath, QStringLiteral("LMW.EXE"))).isFile()) {
+        orders::db::dropOpenedAhead();
         core::msgBox(s.LmwPath + QStringLiteral("路径不存在！请确认..."),
                      core::init::programTitle());
         return false;
     }
 
     windows::frmMain* form = hooks().createMainForm();
+    orders::db::dropOpenedAhead(); // one the window did not take
     if (!form) {
         return false;
     }

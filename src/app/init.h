@@ -12,14 +12,17 @@ namespace app::init {
 // that tests drive the start-up without either.
 struct StartupHooks
 {
-    std::function<void()> showSplash;                  // shows frmSplash modally
+    // Shows frmSplash modally, running `whileShown` (the early open of the
+    // order database) while it shows.
+    std::function<void(const std::function<void()>& whileShown)> showSplash;
     std::function<windows::frmMain*()> createMainForm; // the one main window
 };
 void setStartupHooks(StartupHooks hooks);
 void resetStartupHooks();
 
 // The program's entry routine: single instance, settings, connection
-// string, splash, label program check, main window. Returns true when the
+// string, splash (the order database opened meanwhile), label program
+// check, main window. Returns true when the
 // program goes on with its event loop, false when it ended during start-up.
 bool Main();
 

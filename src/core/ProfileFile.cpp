@@ -1,11 +1,11 @@
 #include "core/ProfileFile.h"
+#include "core/AtomicFile.h"
 #include "core/Blanks.h"
 
 #include "core/CodePage936.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace core::Load {
 
@@ -247,23 +247,14 @@ bool ProfileFile::setValue(const QString& section, const QString& key, const QSt
 
 bool ProfileFile::save(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    // A writable file in a folder we may not write to is still written.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
+    QString why;
+    if (core::writeFileAtomically(path, bytes(), &why)) {
+        return true;
     }
-    const QByteArray data = bytes();
-    if (file.write(data) != data.size() || !file.commit()) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
+    if (error) {
+        *error = QStringLiteral("设置文件 %1 无法写入（%2），原文件未改动。").arg(path, why);
     }
-    return true;
+    return false;
 }
 
 } // namespace core::Load

@@ -39,7 +39,8 @@ public:
     bool setValue(const QString& section, const QString& key, const QString& value,
                   QString* error = nullptr);
 
-    // Writes the file through a temporary one where the folder allows it.
+    // Replaces the file by a complete, checked new one; on any failure (a
+    // full disk, a folder closed to us) the old file stays as it was.
     bool save(const QString& path, QString* error = nullptr) const;
 
 private:

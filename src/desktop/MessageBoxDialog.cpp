@@ -1,5 +1,9 @@
 #include "desktop/MessageBoxDialog.h"
 
+#include <QAbstractButton>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 
 namespace desktop {
@@ -58,7 +62,8 @@ MsgAnswer toAnswer(int button, MsgButtons buttons)
     case QMessageBox::Cancel:
         return MsgAnswer::Cancel;
     default:
-        // Closed by the window manager: the box's escape answer.
+        // Escape or the close box: the box's escape answer (a Yes/No box
+        // refuses both, so No here is only a fallback).
         switch (buttons) {
         case MsgButtons::Ok:
             return MsgAnswer::Ok;
@@ -70,12 +75,49 @@ MsgAnswer toAnswer(int button, MsgButtons buttons)
     }
 }
 
+// A question without a cancel button must be answered with one of its
+// buttons: Escape and the window's close box do nothing. (Qt would take them
+// as No.)
+class AnswerRequired : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+bool takesEscape(MsgButtons buttons)
+{
+    return buttons != MsgButtons::YesNo;
+}
+
 } // namespace
 
 MsgAnswer showMessageBox(const core::MessageRequest& request, QWidget* parent)
 {
     QMessageBox box(boxIcon(request.icon), request.title, request.text,
                     standardButtons(request.buttons), parent);
+    // The buttons are words only, whatever the desktop's style adds.
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIcon(QIcon());
+    }
+    // OK alone takes Escape as OK, a box with 取消 as 取消: Qt's own choice.
+    AnswerRequired answerRequired;
+    if (!takesEscape(request.buttons)) {
+        box.installEventFilter(&answerRequired);
+    }
     return toAnswer(box.exec(), request.buttons);
 }
 

@@ -61,6 +61,45 @@ QString quantityExistsQuestion(const QString& styleNo, const QString& colorNo,
            QStringLiteral("已经存在，是否修改");
 }
 
+namespace {
+
+// One write of the plan, after its question (if any) was answered `yes`.
+bool writeStep(orders::db::OrderDatabase& db, const SaveStep& step, bool yes,
+               const OrderTexts& order, const QString& style, qint64 mainRecNo, QString* dbError)
+{
+    switch (step.kind) {
+    case SaveStep::Kind::AddMain:
+        return db.insertMain(mainRecord(order), nullptr, dbError);
+    case SaveStep::Kind::AskMain:
+        return !yes || db.updateMain(mainRecNo, mainRecord(order), dbError);
+    case SaveStep::Kind::AddColor:
+        return db.insertColor(style, step.color, nullptr, dbError);
+    case SaveStep::Kind::AddQuantity:
+        return db.insertSize(style, step.color, step.size, step.quantity, nullptr, dbError);
+    case SaveStep::Kind::AskQuantity: {
+        if (!yes)
+            return true;
+        // Found again inside the transaction: an earlier step of this save
+        // may have removed it.
+        qint64 recNo = 0;
+        if (!quantityRecNo(db, style, trimBlanks(step.color), trimBlanks(step.size), &recNo,
+                           dbError))
+            return false;
+        return recNo != 0
+                   ? db.updateSize(recNo, style, step.color, step.size, step.quantity, dbError)
+                   : db.insertSize(style, step.color, step.size, step.quantity, nullptr, dbError);
+    }
+    case SaveStep::Kind::DeleteColor:
+        return db.deleteSizesOfColor(style, step.color, dbError) &&
+               db.deleteColor(step.recNo, dbError);
+    case SaveStep::Kind::DeleteSize:
+        return db.deleteSizesOfStyleSize(style, step.size, dbError);
+    }
+    return false;
+}
+
+} // namespace
+
 bool saveOrderRows(orders::db::OrderDatabase& db, const OrderTexts& order, const GridTexts& grid,
                    const SaveQuestion& ask, QString* error)
 {
@@ -77,48 +116,37 @@ bool saveOrderRows(orders::db::OrderDatabase& db, const OrderTexts& order, const
         return false;
     }
 
+    // Every question first, in the plan's order; no write waits on the
+    // operator, and the writes then go in one transaction.
     const QList<SaveStep> steps = planSave(!mains.isEmpty(), grid, stored);
-    for (const SaveStep& step : steps) {
-        bool ok = true;
-        switch (step.kind) {
-        case SaveStep::Kind::AddMain:
-            ok = db.insertMain(mainRecord(order), nullptr, &dbError);
-            break;
-        case SaveStep::Kind::AskMain:
-            if (ask(mainExistsQuestion(order.SampleNo)))
-                ok = db.updateMain(mains.first().recNo(), mainRecord(order), &dbError);
-            break;
-        case SaveStep::Kind::AddColor:
-            ok = db.insertColor(style, step.color, nullptr, &dbError);
-            break;
-        case SaveStep::Kind::AddQuantity:
-            ok = db.insertSize(style, step.color, step.size, step.quantity, nullptr, &dbError);
-            break;
-        case SaveStep::Kind::AskQuantity: {
-            if (!ask(quantityExistsQuestion(order.StyleNo, step.color, step.size)))
-                break;
-            qint64 recNo = 0;
-            ok = quantityRecNo(db, style, trimBlanks(step.color), trimBlanks(step.size), &recNo,
-                               &dbError);
-            if (ok && recNo != 0)
-                ok = db.updateSize(recNo, style, step.color, step.size, step.quantity, &dbError);
-            else if (ok)
-                ok = db.insertSize(style, step.color, step.size, step.quantity, nullptr, &dbError);
-            break;
-        }
-        case SaveStep::Kind::DeleteColor:
-            ok = db.deleteSizesOfColor(style, step.color, &dbError) &&
-                 db.deleteColor(step.recNo, &dbError);
-            break;
-        case SaveStep::Kind::DeleteSize:
-            ok = db.deleteSizesOfStyleSize(style, step.size, &dbError);
-            break;
-        }
-        if (!ok) {
+    QList<bool> yes(steps.size(), true);
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const SaveStep& step = steps.at(i);
+        if (step.kind == SaveStep::Kind::AskMain)
+            yes[i] = ask(mainExistsQuestion(order.SampleNo));
+        else if (step.kind == SaveStep::Kind::AskQuantity)
+            yes[i] = ask(quantityExistsQuestion(order.StyleNo, step.color, step.size));
+    }
+
+    if (!db.begin(&dbError)) {
+        if (error)
+            *error = saveNotStoredText(order.SampleNo, dbError);
+        return false;
+    }
+    const qint64 mainRecNo = mains.isEmpty() ? 0 : mains.first().recNo();
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (!writeStep(db, steps.at(i), yes.at(i), order, style, mainRecNo, &dbError)) {
+            db.rollback();
             if (error)
-                *error = saveFailureText(step, order.SampleNo, order.StyleNo, dbError);
+                *error = saveFailureText(steps.at(i), order.SampleNo, order.StyleNo, dbError);
             return false;
         }
+    }
+    if (!db.commit(&dbError)) {
+        db.rollback();
+        if (error)
+            *error = saveNotStoredText(order.SampleNo, dbError);
+        return false;
     }
     return true;
 }
@@ -130,17 +158,20 @@ bool deleteOrderRows(orders::db::OrderDatabase& db, const QString& sampleNo, con
     const QString style = trimBlanks(styleNo);
     QString dbError;
     DeleteStage stage = DeleteStage::Main;
-    bool ok = db.deleteMainBySampleNo(sample, nullptr, &dbError);
+    bool ok = db.begin(&dbError) && db.deleteMainBySampleNo(sample, nullptr, &dbError);
     if (ok) {
         stage = DeleteStage::Colors;
         ok = db.deleteColorsOfStyle(style, &dbError);
     }
     if (ok) {
         stage = DeleteStage::Quantities;
-        ok = db.deleteSizesOfStyle(style, &dbError);
+        ok = db.deleteSizesOfStyle(style, &dbError) && db.commit(&dbError);
     }
-    if (!ok && error)
-        *error = deleteFailureText(stage, sampleNo, styleNo, dbError);
+    if (!ok) {
+        db.rollback();
+        if (error)
+            *error = deleteFailureText(stage, sampleNo, styleNo, dbError);
+    }
     return ok;
 }
 

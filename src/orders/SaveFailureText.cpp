@@ -44,7 +44,7 @@ QString saveFailureText(const SaveStep& step, const QString& sampleNo, const QSt
         break;
     }
     what = QStringLiteral("保存中断！") + what +
-           QStringLiteral("\n此前的内容已经写入，其余内容没有保存。");
+           QStringLiteral("\n整个保存已经撤销，数据库仍是保存前的内容。");
     return withReason(what, dbError);
 }
 
@@ -56,24 +56,32 @@ QString saveReadFailureText(const QString& sampleNo, const QString& dbError)
         dbError);
 }
 
+QString saveNotStoredText(const QString& sampleNo, const QString& dbError)
+{
+    return withReason(
+        QStringLiteral("保存中断！Sample No:%1 的订单没有保存，数据库仍是保存前的内容。")
+            .arg(sampleNo.trimmed()),
+        dbError);
+}
+
 QString deleteFailureText(DeleteStage stage, const QString& sampleNo, const QString& styleNo,
                           const QString& dbError)
 {
     QString what;
     switch (stage) {
     case DeleteStage::Main:
-        what = QStringLiteral("Sample No:%1 的订单记录未能删除，颜色和数量也没有删除。")
-                   .arg(sampleNo.trimmed());
+        what = QStringLiteral("Sample No:%1 的订单记录未能删除。").arg(sampleNo.trimmed());
         break;
     case DeleteStage::Colors:
-        what =
-            QStringLiteral("Style No:%1 的颜色未能删除，数量也没有删除。").arg(styleNo.trimmed());
+        what = QStringLiteral("Style No:%1 的颜色未能删除。").arg(styleNo.trimmed());
         break;
     case DeleteStage::Quantities:
         what = QStringLiteral("Style No:%1 的数量未能删除。").arg(styleNo.trimmed());
         break;
     }
-    return withReason(QStringLiteral("删除中断！") + what, dbError);
+    return withReason(QStringLiteral("删除中断！") + what +
+                          QStringLiteral("\n订单、颜色和数量都没有删除。"),
+                      dbError);
 }
 
 } // namespace orders

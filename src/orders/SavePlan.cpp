@@ -2,6 +2,7 @@
 #include "core/Blanks.h"
 
 #include "core/NumberPrefix.h"
+#include "orders/QuantityGrid.h"
 #include "orders/db/KeyText.h"
 
 #include <algorithm>
@@ -24,6 +25,22 @@ QStringList filled(const QStringList& texts)
             out.append(core::trimBlanks(t));
     }
     return out;
+}
+
+// The texts once each, first spelling kept.
+QStringList distinctKeys(const QStringList& texts)
+{
+    QStringList out;
+    for (const QString& t : texts) {
+        if (!containsKey(out, t))
+            out.append(t);
+    }
+    return out;
+}
+
+bool sameQuantity(const StoredQuantity& a, const StoredQuantity& b)
+{
+    return orders::db::sameKey(a.color, b.color) && orders::db::sameKey(a.size, b.size);
 }
 
 QString cellText(const GridTexts& grid, int row, int column)
@@ -83,8 +100,28 @@ QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredSty
         }
     }
 
-    // Every filled colour box counts, repeats included.
+    // Held-back rows stay held until the grid names them: a colour when a
+    // colour box does, a quantity when its colour and its size are both on
+    // the grid (the save has just asked for or added it).
     const QStringList gridColors = filled(grid.colors);
+    const QStringList gridSizes = filled(grid.sizes);
+    const HeldBack& held = grid.heldBack;
+    QStringList heldColors;
+    for (const QString& c : held.colors) {
+        if (!containsKey(gridColors, c))
+            heldColors.append(c);
+    }
+    const auto heldRow = [&](const StoredQuantity& q) {
+        if (containsKey(heldColors, q.color))
+            return true;
+        const bool listed =
+            std::any_of(held.quantities.cbegin(), held.quantities.cend(),
+                        [&](const StoredQuantity& h) { return sameQuantity(h, q); });
+        return listed && !(containsKey(gridColors, q.color) && containsKey(gridSizes, q.size));
+    };
+
+    // Every filled colour box counts, repeats included.
+    colors.removeIf([&](const StoredColor& c) { return containsKey(heldColors, c.color); });
     if (colors.size() > gridColors.size()) {
         for (const StoredColor& c : std::as_const(colors)) {
             if (containsKey(gridColors, c.color))
@@ -98,15 +135,16 @@ QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredSty
         }
     }
 
-    const QStringList gridSizes = filled(grid.sizes);
+    QStringList carried; // sizes of held-back rows
     QStringList storedSizes;
     for (const StoredQuantity& q : std::as_const(quantities)) {
-        if (!containsKey(storedSizes, q.size))
-            storedSizes.append(q.size);
+        QStringList& into = heldRow(q) ? carried : storedSizes;
+        if (!containsKey(into, q.size))
+            into.append(q.size);
     }
     if (storedSizes.size() > gridSizes.size()) {
         for (const QString& size : std::as_const(storedSizes)) {
-            if (containsKey(gridSizes, size))
+            if (containsKey(gridSizes, size) || containsKey(carried, size))
                 continue;
             SaveStep step{SaveStep::Kind::DeleteSize};
             step.size = size;
@@ -114,6 +152,42 @@ QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredSty
         }
     }
     return steps;
+}
+
+bool HeldBack::operator==(const HeldBack& other) const
+{
+    return styleNo == other.styleNo && colors == other.colors &&
+           std::equal(quantities.cbegin(), quantities.cend(), other.quantities.cbegin(),
+                      other.quantities.cend(),
+                      [](const StoredQuantity& a, const StoredQuantity& b) {
+                          return a.color == b.color && a.size == b.size;
+                      });
+}
+
+HeldBack heldBackFor(const HeldBack& held, const QString& styleNo)
+{
+    if (!orders::db::sameKey(core::trimBlanks(held.styleNo), core::trimBlanks(styleNo)))
+        return {};
+    return held;
+}
+
+QString heldBackMessage(const HeldBack& held)
+{
+    QStringList lines{
+        QStringLiteral("表格只能显示%1个颜色、%2个尺码，Style No:%3 有以下记录未显示：")
+            .arg(grid::ColorRows)
+            .arg(grid::SizeColumns)
+            .arg(held.styleNo)};
+    const QString listSeparator = QStringLiteral("、");
+    if (!held.colors.isEmpty())
+        lines << QStringLiteral("Color No:") + distinctKeys(held.colors).join(listSeparator);
+    QStringList sizes;
+    for (const StoredQuantity& q : held.quantities)
+        sizes.append(q.size);
+    if (!sizes.isEmpty())
+        lines << QStringLiteral("Size:") + distinctKeys(sizes).join(listSeparator);
+    lines << QStringLiteral("保存时保留这些记录，不会删除。");
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace orders

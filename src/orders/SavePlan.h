@@ -6,13 +6,34 @@
 
 namespace orders {
 
+struct StoredQuantity
+{
+    QString color;
+    QString size;
+};
+
+// The stored rows of a style that a look-up could not put on the grid: the
+// colours past its last row, and the sizes past its last column in a colour
+// it shows. The save leaves them alone until the grid shows them.
+struct HeldBack
+{
+    QString styleNo; // the style they belong to
+    QStringList colors;
+    QList<StoredQuantity> quantities;
+
+    bool isEmpty() const { return colors.isEmpty() && quantities.isEmpty(); }
+    bool operator==(const HeldBack& other) const;
+};
+
 // The quantity grid as the save reads it: the texts of size headers
-// 0..SizeMax, colour boxes 0..ColorMax and cells[row][column], as typed.
+// 0..SizeMax, colour boxes 0..ColorMax and cells[row][column], as typed,
+// and the stored rows it holds back.
 struct GridTexts
 {
     QStringList sizes;
     QStringList colors;
     QList<QStringList> cells;
+    HeldBack heldBack;
 };
 
 // What the order database holds for the style before the save.
@@ -20,12 +41,6 @@ struct StoredColor
 {
     qint64 recNo = 0;
     QString color;
-};
-
-struct StoredQuantity
-{
-    QString color;
-    QString size;
 };
 
 struct StoredStyle
@@ -62,8 +77,17 @@ struct SaveStep
 // count as stored for the later rows (two grid rows of one colour add it
 // once and ask for the second), colours are removed only when the style then
 // holds more colours than the grid has filled colour boxes, sizes only when it
-// holds more distinct sizes than the grid has filled headers.
+// holds more distinct sizes than the grid has filled headers. Rows the grid
+// holds back neither count nor go: a size is not removed while a held-back
+// row carries it, since its removal takes it from every colour.
 QList<SaveStep> planSave(bool mainExists, const GridTexts& grid, const StoredStyle& stored);
+
+// The held-back rows when they belong to the style being saved; none else.
+HeldBack heldBackFor(const HeldBack& held, const QString& styleNo);
+
+// The look-up's word to the operator on what it could not show and that the
+// save keeps it.
+QString heldBackMessage(const HeldBack& held);
 
 // The value a quantity cell stores: the number its trimmed text begins with.
 double cellQuantity(const QString& cell);

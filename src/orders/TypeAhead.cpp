@@ -2,15 +2,9 @@
 
 namespace orders {
 
-int findTypeAhead(const QStringList& entries, const QString& typed)
+int findTypeAhead(const KeyList& entries, QStringView typed)
 {
-    if (typed.isEmpty())
-        return -1;
-    for (int i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).startsWith(typed, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
+    return static_cast<int>(entries.findPrefix(typed));
 }
 
 } // namespace orders

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "orders/KeyList.h"
+
+#include <QStringView>
 
 namespace orders {
 
-// Index of the first entry that begins with the typed text, letter case
-// ignored; -1 when none does. An empty text finds nothing, so clearing a box
-// does not open its list.
-int findTypeAhead(const QStringList& entries, const QString& typed);
+// The type-ahead of a look-up list: index of the first entry that begins
+// with the typed text, letter case ignored; -1 when none does. The empty
+// text begins every entry, so it finds entry 0 of a list that has one.
+int findTypeAhead(const KeyList& entries, QStringView typed);
 
 } // namespace orders

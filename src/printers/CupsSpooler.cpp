@@ -267,6 +267,15 @@ bool CupsSpooler::enumForms(Handle h, QList<FormInfo1>* forms)
     return true;
 }
 
+bool CupsSpooler::saveForms(const QList<FormInfo1>& mine)
+{
+    bool diskFull = false;
+    if (saveUserForms(m_formsFile, mine, &diskFull))
+        return true;
+    // The file keeps the forms it held either way.
+    return fail(diskFull ? spoolerror::DiskFull : spoolerror::AccessDenied);
+}
+
 bool CupsSpooler::addForm(Handle h, const FormInfo1& form)
 {
     QList<FormInfo1> all;
@@ -283,7 +292,7 @@ bool CupsSpooler::addForm(Handle h, const FormInfo1& form)
     FormInfo1 added = form;
     added.Flags = FormInfo1::FormUser;
     mine.append(added);
-    return saveUserForms(m_formsFile, mine) || fail(spoolerror::AccessDenied);
+    return saveForms(mine);
 }
 
 bool CupsSpooler::deleteForm(Handle h, const QByteArray& name)
@@ -296,7 +305,7 @@ bool CupsSpooler::deleteForm(Handle h, const QByteArray& name)
         if (QString::fromUtf8(mine[i].pName)
                 .compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0) {
             mine.removeAt(i);
-            return saveUserForms(m_formsFile, mine) || fail(spoolerror::AccessDenied);
+            return saveForms(mine);
         }
     }
     // The printer's own papers are never removed.

@@ -69,6 +69,8 @@ private:
     };
     const Open* handleInfo(Handle h);
     bool fail(std::int32_t code);
+    // Writes the user's forms file; on failure the last error says why.
+    bool saveForms(const QList<FormInfo1>& mine);
     DevMode currentSettings(const QString& printer);
 
     std::int32_t m_error = 0;

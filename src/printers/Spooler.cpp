@@ -22,6 +22,8 @@ QString spoolerErrorText(std::int32_t code)
         return QStringLiteral("打印机句柄无效。");
     case spoolerror::InvalidParameter:
         return QStringLiteral("参数错误。");
+    case spoolerror::DiskFull:
+        return QStringLiteral("磁盘空间不足，纸张格式未改动。");
     case spoolerror::InsufficientBuffer:
         return QStringLiteral("缓冲区太小。");
     case spoolerror::ServiceUnavailable:

@@ -20,6 +20,7 @@ namespace printers {
 namespace spoolerror {
 constexpr std::int32_t AccessDenied = 5;
 constexpr std::int32_t InvalidHandle = 6;
+constexpr std::int32_t DiskFull = 112;
 constexpr std::int32_t InvalidParameter = 87;
 constexpr std::int32_t InsufficientBuffer = 122;
 constexpr std::int32_t ServiceUnavailable = 1722;

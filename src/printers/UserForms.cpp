@@ -1,9 +1,12 @@
 #include "printers/UserForms.h"
 
+#include "core/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace printers {
 
@@ -35,16 +38,19 @@ QList<FormInfo1> loadUserForms(const QString& path)
     return forms;
 }
 
-bool saveUserForms(const QString& path, const QList<FormInfo1>& forms)
+bool saveUserForms(const QString& path, const QList<FormInfo1>& forms, bool* diskFull)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray text;
     for (const FormInfo1& form : forms)
-        file.write(form.pName + '\t' + QByteArray::number(form.cx) + '\t' +
-                   QByteArray::number(form.cy) + '\n');
-    return file.commit();
+        text += form.pName + '\t' + QByteArray::number(form.cx) + '\t' +
+                QByteArray::number(form.cy) + '\n';
+    // A failed write (a full disk) keeps the forms the file held.
+    int code = 0;
+    const bool saved = core::writeFileAtomically(path, text, nullptr, &code);
+    if (diskFull)
+        *diskFull = !saved && (code == ENOSPC || code == EDQUOT);
+    return saved;
 }
 
 bool validUserFormName(const QByteArray& name)

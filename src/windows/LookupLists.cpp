@@ -1,6 +1,8 @@
 #include "windows/LookupLists.h"
 
 #include "orders/OrderLookupText.h"
+#include "orders/TypeAhead.h"
+#include "windows/KeyListModel.h"
 #include "windows/Twips.h"
 #include "windows/TypeAheadKeys.h"
 
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 
 namespace windows {
@@ -27,10 +30,18 @@ LookupLists::LookupLists(QWidget* window)
 {
     Combo2 = placeControl<QComboBox>(window, "Combo2", {6240, 720, 2175, 300});
     Combo3 = placeControl<QComboBox>(window, "Combo3", {1800, 1320, 1815, 300});
+    m_samples = new KeyListModel(Combo2);
+    m_styles = new KeyListModel(Combo3);
+    Combo2->setModel(m_samples);
+    Combo3->setModel(m_styles);
     for (QComboBox* list : {Combo2, Combo3}) {
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setCompleter(nullptr); // the type-ahead is the window's own
+        // A list may hold every order: nothing may measure each entry.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (auto* view = qobject_cast<QListView*>(list->view()))
+            view->setUniformItemSizes(true);
     }
     Combo3->setEditText(QStringLiteral("Combo3"));
     Check8 =
@@ -40,8 +51,10 @@ LookupLists::LookupLists(QWidget* window)
 
     connect(Combo2, &QComboBox::activated, this, &LookupLists::samplePicked);
     connect(Combo3, &QComboBox::activated, this, &LookupLists::stylePicked);
-    connect(Combo2, &QComboBox::editTextChanged, this, &LookupLists::sampleTextChanged);
-    connect(Combo3, &QComboBox::editTextChanged, this, &LookupLists::styleTextChanged);
+    // Only an edit of the text is a change: a pick sets the text too, and
+    // raises the pick alone.
+    connect(Combo2->lineEdit(), &QLineEdit::textEdited, this, &LookupLists::sampleTextChanged);
+    connect(Combo3->lineEdit(), &QLineEdit::textEdited, this, &LookupLists::styleTextChanged);
     for (QComboBox* list : {Combo2, Combo3}) {
         list->installEventFilter(this);
         list->lineEdit()->installEventFilter(this);
@@ -69,43 +82,72 @@ QString LookupLists::text(List which) const
     return box(which)->currentText();
 }
 
-void LookupLists::clearText(List which)
+KeyListModel* LookupLists::model(List which) const
 {
-    box(which)->setEditText(QString());
+    return which == List::Samples ? m_samples : m_styles;
 }
 
-void LookupLists::setEntries(List which, const QStringList& entries)
+void LookupLists::clearText(List which)
 {
     QComboBox* list = box(which);
-    // Filling the list must not select an entry or change the text.
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (const QString& entry : entries) {
-        list->addItem(entry);
+    if (list->currentText().isEmpty()) {
+        return;
     }
+    list->setEditText(QString());
+    Q_EMIT(which == List::Samples ? sampleTextChanged() : styleTextChanged());
+}
+
+namespace {
+
+// Swaps in the new entries without selecting one or changing the text.
+void replaceEntries(QComboBox* list, KeyListModel* model, orders::KeyList keys)
+{
+    const QSignalBlocker quiet(list);
+    keys.squeeze();
+    model->setKeys(std::move(keys));
     list->setCurrentIndex(-1);
     list->setEditText(QString());
 }
 
+} // namespace
+
+void LookupLists::setEntries(List which, const QStringList& entries)
+{
+    orders::KeyList keys;
+    for (const QString& entry : entries) {
+        keys.append(entry);
+    }
+    replaceEntries(box(which), model(which), std::move(keys));
+}
+
+bool LookupLists::fillFromDatabase(List which, orders::db::OrderDatabase& db, QString* error)
+{
+    using Key = orders::db::OrderDatabase::MainKey;
+    orders::KeyList keys;
+    const bool read = db.mainKeys(
+        which == List::Samples ? Key::SampleNo : Key::StyleNo,
+        [&keys](QStringView text) { keys.append(text); }, error);
+    if (!read) {
+        keys.clear();
+    }
+    replaceEntries(box(which), model(which), std::move(keys));
+    return read;
+}
+
 QStringList LookupLists::entries(List which) const
 {
-    const QComboBox* list = box(which);
-    QStringList out;
-    out.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i) {
-        out.append(list->itemText(i));
-    }
-    return out;
+    return model(which)->keys().toStringList();
+}
+
+int LookupLists::findTyped(List which) const
+{
+    return orders::findTypeAhead(model(which)->keys(), text(which));
 }
 
 void LookupLists::offerList(List which, bool found)
 {
     QComboBox* list = box(which);
-    // A pick from the list sets the text to that entry: that is no typing, and
-    // must not open the list again.
-    const bool picked =
-        list->currentIndex() >= 0 && list->itemText(list->currentIndex()) == list->currentText();
-    if (found && !picked && list->isVisible() && list->lineEdit() && list->lineEdit()->hasFocus() &&
+    if (found && list->isVisible() && list->lineEdit() && list->lineEdit()->hasFocus() &&
         !list->view()->isVisible()) {
         TypeAheadKeys::openList(list);
     }

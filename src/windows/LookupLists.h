@@ -12,6 +12,8 @@ class QWidget;
 
 namespace windows {
 
+class KeyListModel;
+
 // The query mode's look-up lists, every sample number (over the sample
 // number box) and every style number (over the style number box), with the
 // type-ahead, and the two boxes that choose the size order of a look-up
@@ -32,14 +34,19 @@ public:
     void setShown(List which, bool shown);
 
     QString text(List which) const;
-    // Empties the box's text; its change handling runs.
+    // Empties the box's text; its change handling runs when the text was
+    // not empty already.
     void clearText(List which);
     // Replaces the entries quietly: nothing selected, the text left empty.
     void setEntries(List which, const QStringList& entries);
+    // The same from Main's key column (sample or style numbers in the query
+    // mode's order). On a failed read the list is left empty.
+    bool fillFromDatabase(List which, orders::db::OrderDatabase& db, QString* error);
     QStringList entries(List which) const;
+    // The type-ahead's search of the box's list for its text, in place.
+    int findTyped(List which) const;
     // Opens the list for the type-ahead when the typed text `found` an entry
-    // and the operator is typing in the box: not after a pick from the list,
-    // nor while the list is open.
+    // and the operator is typing in the box: not while the list is open.
     void offerList(List which, bool found);
 
     orders::db::SizeOrder sizeOrder() const;
@@ -48,11 +55,13 @@ public:
     void switchKindCaption();
 
 Q_SIGNALS:
+    // A pick from a list raises only these, never the text change below.
     void samplePicked();
     void stylePicked();
     // Keys typed to a list's box; Enter goes no further.
     void sampleKeyPressed(int key);
     void styleKeyPressed(int key);
+    // The operator edited the text, or code emptied it (clearText).
     void sampleTextChanged();
     void styleTextChanged();
     void directionClicked();
@@ -63,11 +72,14 @@ protected:
 
 private:
     QComboBox* box(List which) const;
+    KeyListModel* model(List which) const;
 
     QComboBox* Combo2 = nullptr;  // sample numbers
     QComboBox* Combo3 = nullptr;  // style numbers
     QCheckBox* Check8 = nullptr;  // 升序 / 降序
     QCheckBox* Check10 = nullptr; // 字母 / 数字
+    KeyListModel* m_samples = nullptr;
+    KeyListModel* m_styles = nullptr;
 };
 
 } // namespace windows

@@ -5,8 +5,34 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 namespace windows {
+
+namespace {
+
+// The pop-up's lines end LF CR. Qt would draw each CR as a blank at the head
+// of the next line; this label draws it as nothing and keeps its text as
+// given.
+class PopupLines : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QString shown = text();
+        shown.remove(QLatin1Char('\r'));
+        style()->drawItemText(&painter, contentsRect(),
+                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+};
+
+} // namespace
 
 MeasureFlagsPanel::MeasureFlagsPanel(QWidget* window)
 {
@@ -31,7 +57,7 @@ MeasureFlagsPanel::MeasureFlagsPanel(QWidget* window)
     QPalette tip = Frame4->palette();
     tip.setColor(QPalette::Window, QColor(255, 255, 225));
     Frame4->setPalette(tip);
-    Label13 = placeControl<QLabel>(Frame4, "Label13", {120, 360, 1095, 975});
+    Label13 = placeControl<PopupLines>(Frame4, "Label13", {120, 360, 1095, 975});
     Label13->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     XPButton17 =
         placeControl<CommandButton>(Frame4, "XPButton17", {960, 0, 375, 255}, QStringLiteral("X"));

@@ -1,12 +1,14 @@
 #include "windows/OrderRecordPanel.h"
 
 #include "orders/OrderLookupText.h"
+#include "orders/db/OrderDatabase.h"
 #include "orders/db/Row.h"
 #include "windows/PanelControls.h"
 #include "windows/TextBox.h"
 #include "windows/Twips.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -52,6 +54,7 @@ OrderRecordPanel::OrderRecordPanel(QWidget* window) : m_window(window)
     Label4 = placeCaption(window, "Label4", QStringLiteral("Qua."), {4560, 1320, 480, 375});
     Text14 = placeControl<QPlainTextEdit>(window, "Text14", {5040, 1320, 3735, 615});
     Text14->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text14->setTabChangesFocus(true); // a tab is no character of the quality text
     XPButton8 = placeControl<CommandButton>(window, "XPButton8", {8760, 1320, 495, 255},
                                             QStringLiteral("..."));
     Label10 = placeCaption(window, "Label10", QStringLiteral("产地："), {4560, 2400, 480, 375});
@@ -70,6 +73,14 @@ OrderRecordPanel::OrderRecordPanel(QWidget* window) : m_window(window)
     connect(Text1, &TextBox::keyPressed, this, &OrderRecordPanel::sampleNoKeyPressed);
     connect(Text2, &TextBox::keyPressed, this, &OrderRecordPanel::styleNoKeyPressed);
     connect(Combo1, &QComboBox::activated, this, &OrderRecordPanel::formatPicked);
+    using orders::db::PhraseList;
+    Text14->installEventFilter(this); // a plain text box tells no focus of its own
+    connect(Text16, &TextBox::focusEntered, this,
+            [this] { Q_EMIT phraseFieldFocused(PhraseList::Origin); });
+    connect(XPButton8, &CommandButton::Click, this,
+            [this] { Q_EMIT phraseButtonClicked(PhraseList::Quality); });
+    connect(XPButton9, &CommandButton::Click, this,
+            [this] { Q_EMIT phraseButtonClicked(PhraseList::Origin); });
 
     // As the load leaves it: the flags are kept for the save, never shown.
     showsize->hide();
@@ -227,6 +238,11 @@ void OrderRecordPanel::focus(orders::OrderField field)
     moveFocusWithin(m_window, box);
 }
 
+QList<QWidget*> OrderRecordPanel::tabOrder() const
+{
+    return {Text1, Combo1, Text2, Text4, Text3, Text16, Text14};
+}
+
 void OrderRecordPanel::setSampleNoShown(bool shown)
 {
     Text1->setVisible(shown);
@@ -240,6 +256,35 @@ void OrderRecordPanel::selectSampleNo()
 QPoint OrderRecordPanel::sampleNoPlace() const
 {
     return Text1->pos();
+}
+
+void OrderRecordPanel::focusPhraseField(orders::db::PhraseList which)
+{
+    moveFocusWithin(m_window, which == orders::db::PhraseList::Quality
+                                  ? static_cast<QWidget*>(Text14)
+                                  : static_cast<QWidget*>(Text16));
+}
+
+void OrderRecordPanel::appendQuality(const QString& phrase)
+{
+    QTextCursor end = Text14->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(phrase);
+    Text14->setTextCursor(end); // moved to the end, nothing selected
+    moveFocusWithin(m_window, Text14);
+}
+
+QString OrderRecordPanel::origin() const
+{
+    return Text16->text();
+}
+
+bool OrderRecordPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text14 && event->type() == QEvent::FocusIn) {
+        Q_EMIT phraseFieldFocused(orders::db::PhraseList::Quality);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace windows

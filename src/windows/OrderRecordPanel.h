@@ -4,6 +4,7 @@
 #include "orders/RequiredFields.h"
 #include "windows/CommandButton.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
@@ -15,7 +16,8 @@ class QWidget;
 
 namespace orders::db {
 class Row;
-}
+enum class PhraseList;
+} // namespace orders::db
 
 namespace windows {
 
@@ -74,15 +76,31 @@ public:
     void clear();
 
     void focus(orders::OrderField field);
+    // The boxes in the order Tab walks them: the required fields in the
+    // order of their test, then the quality text.
+    QList<QWidget*> tabOrder() const;
     // The sample number box, hidden in query mode under its look-up list.
     void setSampleNoShown(bool shown);
     void selectSampleNo();
     QPoint sampleNoPlace() const;
 
+    // The order fields of the phrase lists, Qua (Text14) and 产地 (Text16).
+    void focusPhraseField(orders::db::PhraseList which);
+    // A phrase at the end of the quality text, run on without a break; the
+    // focus and the caret go to the end, nothing selected.
+    void appendQuality(const QString& phrase);
+    QString origin() const;
+
 Q_SIGNALS:
     void sampleNoKeyPressed(int key);
     void styleNoKeyPressed(int key);
     void formatPicked();
+    // The focus came into Qua or 产地; their "..." button was clicked.
+    void phraseFieldFocused(orders::db::PhraseList which);
+    void phraseButtonClicked(orders::db::PhraseList which);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* m_window;

@@ -9,10 +9,13 @@
 
 namespace windows {
 
+using orders::db::PhraseList;
+
 PhrasePanels::PhrasePanels(QWidget* window)
 {
     struct Panel
     {
+        PhraseList which;
         QFrame*& frame;
         const char* frameName;
         TextBox*& entry;
@@ -30,10 +33,10 @@ PhrasePanels::PhrasePanels(QWidget* window)
         const char* removeName;
     };
     const Panel panels[] = {
-        {Frame2, "Frame2", Text15, "Text15", XPButton7, "XPButton7", List1, "List1", 1650, Text17,
-         "Text17", 2040, 270, XPButton10, "XPButton10"},
-        {Frame3, "Frame3", Text18, "Text18", XPButton11, "XPButton11", List2, "List2", 1470, Text19,
-         "Text19", 1920, 375, XPButton12, "XPButton12"},
+        {PhraseList::Quality, Frame2, "Frame2", Text15, "Text15", XPButton7, "XPButton7", List1,
+         "List1", 1650, Text17, "Text17", 2040, 270, XPButton10, "XPButton10"},
+        {PhraseList::Origin, Frame3, "Frame3", Text18, "Text18", XPButton11, "XPButton11", List2,
+         "List2", 1470, Text19, "Text19", 1920, 375, XPButton12, "XPButton12"},
     };
     for (const Panel& p : panels) {
         p.frame = placeControl<QFrame>(window, p.frameName, {9360, 1200, 1935, 2295});
@@ -48,31 +51,106 @@ PhrasePanels::PhrasePanels(QWidget* window)
         p.removal->setFrame(false);
         p.remove = placeControl<CommandButton>(p.frame, p.removeName,
                                                {1560, p.removalTop, 375, 255}, QStringLiteral("-"));
+
+        const PhraseList which = p.which;
+        QListWidget* list = p.list;
+        TextBox* removal = p.removal;
+        connect(p.add, &CommandButton::Click, this, [this, which] { Q_EMIT addClicked(which); });
+        connect(p.remove, &CommandButton::Click, this,
+                [this, which] { Q_EMIT removeClicked(which); });
+        connect(list, &QListWidget::itemClicked, removal,
+                [removal](const QListWidgetItem* item) { removal->setText(item->text()); });
+        // Arrow keys choose an item as a click does.
+        connect(list, &QListWidget::currentItemChanged, removal,
+                [list, removal](const QListWidgetItem* item) {
+                    if (item && list->hasFocus()) {
+                        removal->setText(item->text());
+                    }
+                });
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, which](const QListWidgetItem* item) { pick(which, item); });
     }
     // As the load leaves them.
     Frame2->hide();
     Frame3->hide();
 }
 
-QListWidget* PhrasePanels::list(orders::db::PhraseList which) const
+PhrasePanels::Side PhrasePanels::side(PhraseList which) const
 {
-    return which == orders::db::PhraseList::Quality ? List1 : List2;
+    if (which == PhraseList::Quality) {
+        return {Frame2, Text15, XPButton7, List1, Text17, XPButton10, &m_qualityWriter};
+    }
+    return {Frame3, Text18, XPButton11, List2, Text19, XPButton12, &m_originWriter};
 }
 
-void PhrasePanels::addPhrases(orders::db::PhraseList which, const QStringList& phrases)
+void PhrasePanels::setFieldWriter(PhraseList which, FieldWriter writer)
 {
-    list(which)->addItems(phrases);
+    (which == PhraseList::Quality ? m_qualityWriter : m_originWriter) = std::move(writer);
 }
 
-QStringList PhrasePanels::phrases(orders::db::PhraseList which) const
+void PhrasePanels::showPanel(PhraseList which)
 {
-    const QListWidget* shown = list(which);
+    const PhraseList other =
+        which == PhraseList::Quality ? PhraseList::Origin : PhraseList::Quality;
+    side(other).frame->hide();
+    QFrame* frame = side(which).frame;
+    frame->show();
+    frame->raise();
+}
+
+bool PhrasePanels::isShown(PhraseList which) const
+{
+    return side(which).frame->isVisibleTo(side(which).frame->parentWidget());
+}
+
+void PhrasePanels::addPhrases(PhraseList which, const QStringList& phrases)
+{
+    side(which).list->addItems(phrases);
+}
+
+void PhrasePanels::setPhrases(PhraseList which, const QStringList& phrases)
+{
+    QListWidget* list = side(which).list;
+    list->clear();
+    list->addItems(phrases);
+}
+
+QStringList PhrasePanels::phrases(PhraseList which) const
+{
+    const QListWidget* shown = side(which).list;
     QStringList out;
     out.reserve(shown->count());
     for (int i = 0; i < shown->count(); ++i) {
         out.append(shown->item(i)->text());
     }
     return out;
+}
+
+QString PhrasePanels::entryText(PhraseList which) const
+{
+    return side(which).entry->text();
+}
+
+QString PhrasePanels::removalText(PhraseList which) const
+{
+    return side(which).removal->text();
+}
+
+void PhrasePanels::clearRemoval(PhraseList which)
+{
+    side(which).removal->clear();
+}
+
+void PhrasePanels::pick(PhraseList which, const QListWidgetItem* item)
+{
+    const FieldWriter& writer = *side(which).writer;
+    if (!item || !writer) {
+        return;
+    }
+    // The item as stored; the signal may refill the list.
+    const QString phrase = item->text();
+    writer(phrase);
+    Q_EMIT phrasePicked(which, phrase);
 }
 
 } // namespace windows

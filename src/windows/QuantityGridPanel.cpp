@@ -102,6 +102,8 @@ QuantityGridPanel::QuantityGridPanel(QWidget* window) : m_window(window)
     Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label17->setAutoFillBackground(true);
     Label17->setBackgroundRole(QPalette::Button);
+    // A label lies under the text boxes: the last row's cells overlap it.
+    Label17->stackUnder(Text5[0]);
 
     for (int c = 0; c < orders::grid::SizeColumns; ++c) {
         connect(Text5[c], &TextBox::textChanged, this, [this, c] { Q_EMIT sizeChanged(c); });
@@ -146,6 +148,9 @@ TextBox* QuantityGridPanel::quantityBox(int row, int column) const
 
 void QuantityGridPanel::layOut(const orders::grid::Extents& e)
 {
+    if (e.colorOld < 0) {
+        m_heldBack = {};
+    }
     for (int c = 0; c < orders::grid::SizeColumns; ++c) {
         applyLayout(Text5[c], orders::grid::headerLayout(e, c));
     }
@@ -155,6 +160,13 @@ void QuantityGridPanel::layOut(const orders::grid::Extents& e)
             applyLayout(quantityBox(r, c), orders::grid::quantityLayout(e, r, c));
         }
     }
+}
+
+bool QuantityGridPanel::holdBack(const orders::HeldBack& rows)
+{
+    const bool news = !rows.isEmpty() && !(rows == m_heldBack);
+    m_heldBack = rows;
+    return news;
 }
 
 QString QuantityGridPanel::size(int column) const
@@ -232,6 +244,18 @@ void QuantityGridPanel::markChosen(int row, int column)
     QPalette red = chosen->palette();
     red.setColor(QPalette::Base, QColor(255, 0, 0));
     chosen->setPalette(red);
+}
+
+QList<QWidget*> QuantityGridPanel::tabOrder() const
+{
+    QList<QWidget*> order(Text5.cbegin(), Text5.cend());
+    for (int r = 0; r < orders::grid::ColorRows; ++r) {
+        order.append(Text6[r]);
+        for (int c = 0; c < orders::grid::SizeColumns; ++c) {
+            order.append(quantityBox(r, c));
+        }
+    }
+    return order;
 }
 
 void QuantityGridPanel::focusSize(int column)

@@ -4,6 +4,7 @@
 #include "orders/SavePlan.h"
 #include "windows/CommandButton.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
@@ -30,8 +31,15 @@ public:
 
     static bool contains(int row, int column);
 
-    // Shows, frames and blanks the cells as the extents lay them out.
+    // Shows, frames and blanks the cells as the extents lay them out. A
+    // layout that blanks every colour row forgets the held-back rows.
     void layOut(const orders::grid::Extents& extents);
+
+    // The stored rows of the style shown that the grid could not show. True
+    // when they are rows to tell the operator of: some, and not those
+    // already held.
+    bool holdBack(const orders::HeldBack& rows);
+    const orders::HeldBack& heldBack() const { return m_heldBack; }
 
     QString size(int column) const;
     void setSize(int column, const QString& text);
@@ -49,6 +57,10 @@ public:
     void showTotal(int total);
     // Marks the cell chosen for printing: red, and it stays red.
     void markChosen(int row, int column);
+
+    // The boxes in the order Tab walks them: the size headers, then row by
+    // row the colour and its cells.
+    QList<QWidget*> tabOrder() const;
 
     void focusSize(int column);
     void focusColor(int row);
@@ -72,6 +84,7 @@ private:
     std::array<const QuantityRow*, orders::grid::ColorRows> quantityRows() const;
 
     QWidget* m_window;
+    orders::HeldBack m_heldBack;
     QLabel* Label6 = nullptr;                                // Size
     QLabel* Label7 = nullptr;                                // Color No
     std::array<TextBox*, orders::grid::SizeColumns> Text5{}; // size header

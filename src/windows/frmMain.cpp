@@ -1,5 +1,5 @@
-// The window itself: its panels, made in their tab order, and the wiring of
-// their events to the window's routines.
+// The window itself: its panels, their tab order, and the wiring of their
+// events to the window's routines.
 #include "windows/frmMain.h"
 
 #include "orders/db/OrderDatabase.h"
@@ -15,6 +15,7 @@
 #include "windows/PrintOptions.h"
 #include "windows/QuantityGridPanel.h"
 #include "windows/SaveButtons.h"
+#include "windows/frmPrn.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -49,12 +50,20 @@ frmMain::frmMain(QWidget* parent)
     m_import = std::make_unique<ImportControls>(this);
     m_menu = std::make_unique<ModeMenu>(this);
     connectPanels();
+    // The order's fields first, in the order the save asks for them, then
+    // the grid row by row.
+    const QList<QWidget*> tabs = m_record->tabOrder() + m_grid->tabOrder();
+    for (qsizetype i = 1; i < tabs.size(); ++i) {
+        setTabOrder(tabs.at(i - 1), tabs.at(i));
+    }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
     load();
+    // The operator's first keys go to the first required field.
+    m_record->focus(orders::OrderField::SampleNo);
 }
 
 // The panels go before their controls, which the window deletes as their
@@ -67,9 +76,9 @@ void frmMain::connectPanels()
     connect(menu, &ModeMenu::labelClicked, this, &frmMain::showMenu);
     connect(menu, &ModeMenu::newOrderChosen, this, &frmMain::newOrder);
     connect(menu, &ModeMenu::queryChosen, this, &frmMain::queryMode);
-    // The printer settings and size windows open here once they exist.
     connect(menu, &ModeMenu::printerSetupChosen, m_menu.get(), &ModeMenu::hideMenu);
-    connect(menu, &ModeMenu::sizeUpkeepChosen, m_menu.get(), &ModeMenu::hideMenu);
+    connect(menu, &ModeMenu::printerSetupChosen, this, [] { frmPrn::showModeless(); });
+    connect(menu, &ModeMenu::sizeUpkeepChosen, this, &frmMain::showSizeWindow);
 
     const OrderRecordPanel* record = m_record.get();
     connect(record, &OrderRecordPanel::formatPicked, this, &frmMain::Combo1_Click);
@@ -100,6 +109,17 @@ void frmMain::connectPanels()
     connect(save, &SaveButtons::saveAsClicked, this, &frmMain::XPButton15_Click);
     connect(save, &SaveButtons::deleteClicked, this, &frmMain::XPButton19_Click);
 
+    connect(record, &OrderRecordPanel::phraseFieldFocused, m_phrases.get(),
+            &PhrasePanels::showPanel);
+    connect(record, &OrderRecordPanel::phraseButtonClicked, this, &frmMain::phraseButtonClicked);
+    const PhrasePanels* phrases = m_phrases.get();
+    connect(phrases, &PhrasePanels::addClicked, this, &frmMain::addPhrase);
+    connect(phrases, &PhrasePanels::removeClicked, this, &frmMain::removePhrase);
+    m_phrases->setFieldWriter(orders::db::PhraseList::Quality,
+                              [this](const QString& phrase) { m_record->appendQuality(phrase); });
+    m_phrases->setFieldWriter(orders::db::PhraseList::Origin,
+                              [this](const QString& phrase) { m_record->setOrigin(phrase); });
+
     // Also when code changes a box.
     connect(m_flags.get(), &MeasureFlagsPanel::ticksChanged, this,
             [this] { m_record->setFlags(getShowsize()); });
@@ -111,9 +131,11 @@ void frmMain::connectPanels()
     connect(barcode, &BarcodePanel::printQuantityChanged, this,
             [this] { m_print->setConfirmEnabled(true); });
 
-    // The import; a picked format also ends the operator's work on a field.
+    // The import; a picked format or phrase also ends the operator's work on
+    // a field.
     connect(m_import.get(), &ImportControls::chooseFileClicked, this, &frmMain::XPButton13_Click);
     connect(record, &OrderRecordPanel::formatPicked, this, &frmMain::importFieldFinished);
+    connect(phrases, &PhrasePanels::phrasePicked, this, &frmMain::importFieldFinished);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

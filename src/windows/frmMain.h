@@ -122,6 +122,12 @@ public:
     void XPButton15_Click(); // save-as
     void XPButton19_Click(); // delete
 
+    // --- phrase lists and the size window (frmMain_phrases.cpp) ---
+    void phraseButtonClicked(orders::db::PhraseList which); // "..."
+    void addPhrase(orders::db::PhraseList which);           // "+"
+    void removePhrase(orders::db::PhraseList which);        // "-"
+    void showSizeWindow();                                  // SIZE维护
+
     // --- workbook import (frmMain_import.cpp) ---
     void XPButton13_Click(); // 选择文件
     QString sformat(const QString& ss) const;
@@ -171,13 +177,13 @@ private:
     void openDatabase();
     bool ensureDatabase(QString* error);
     void fillPhraseList(orders::db::PhraseList which);
-    bool fillQueryList(LookupLists::List which, QString* error);
     bool sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found);
     void growGrid(bool (*grow)(orders::grid::Extents&));
 
     std::unique_ptr<orders::db::OrderDatabase> m_db;
     skin::SkinnedForm* m_skin = nullptr;
-    // Made in this order, which is the controls' tab order and stacking.
+    // Made in this order, which is the controls' stacking (and the tab order
+    // after the order's fields and the grid).
     std::unique_ptr<QuantityGridPanel> m_grid;
     std::unique_ptr<OrderRecordPanel> m_record;
     std::unique_ptr<SaveButtons> m_save;

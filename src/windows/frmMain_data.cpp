@@ -1,10 +1,11 @@
-// The window's connection to the order database and the reads of its load,
-// query mode and size pop-up.
+// The window's connection to the order database and the reads of its load
+// and of the size pop-up.
 #include "windows/frmMain.h"
 
 #include "core/MessageBoxService.h"
 #include "core/ProgramState.h"
 #include "orders/MeasureFlags.h"
+#include "orders/db/OpenedAhead.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/PhrasePanels.h"
 
@@ -18,7 +19,14 @@ orders::db::OrderDatabase& frmMain::database() const
 void frmMain::openDatabase()
 {
     QString error;
-    if (!m_db->open(core::init::state().ConnStr, &error)) {
+    // The start-up opens it while the splash shows; a window made otherwise
+    // opens its own.
+    if (auto ahead = orders::db::takeOpenedAhead(&error)) {
+        m_db = std::move(ahead);
+    } else {
+        m_db->open(core::init::state().ConnStr, &error);
+    }
+    if (!m_db->isOpen()) {
         // Told once; the load goes on with empty lists.
         core::msgBox(error, core::init::programTitle(), core::MsgButtons::Ok,
                      core::MsgIcon::Warning, this);
@@ -44,24 +52,6 @@ void frmMain::fillPhraseList(orders::db::PhraseList which)
         texts.append(row.text(1));
     }
     m_phrases->addPhrases(which, texts);
-}
-
-bool frmMain::fillQueryList(LookupLists::List which, QString* error)
-{
-    m_lookup->clearText(which); // its change handling runs
-    const bool bySampleNo = which == LookupLists::List::Samples;
-    orders::db::Rows rows;
-    const bool read =
-        ensureDatabase(error) && (bySampleNo ? Adodc0().mainOrderedBySampleNo(&rows, error)
-                                             : Adodc0().mainOrderedByStyleNo(&rows, error));
-    const QString column = bySampleNo ? QStringLiteral("SampleNo") : QStringLiteral("StyleNo");
-    QStringList entries;
-    entries.reserve(rows.size());
-    for (const orders::db::Row& row : rows) {
-        entries.append(row.text(column));
-    }
-    m_lookup->setEntries(which, entries);
-    return read;
 }
 
 bool frmMain::sizeMeasurements(const QString& sizeCode, orders::flags::Measurements* found)

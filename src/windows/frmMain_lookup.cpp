@@ -3,10 +3,10 @@
 #include "windows/frmMain.h"
 
 #include "core/Blanks.h"
+#include "core/MessageBoxService.h"
 #include "orders/MeasureFlags.h"
 #include "orders/OrderLookupText.h"
 #include "orders/QuantityGrid.h"
-#include "orders/TypeAhead.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/MeasureFlagsPanel.h"
 #include "windows/OrderRecordPanel.h"
@@ -38,8 +38,9 @@ bool stepToFormat(frmMain& w, const QString& stored)
 }
 
 // The colours and quantities of the style. A style with more colours than the
-// grid's rows or a colour with more sizes than its columns fills what fits.
-// False when the style has no colour row.
+// grid's rows or a colour with more sizes than its columns fills what fits;
+// the grid holds the rest back from the save, and the operator hears of them
+// once. False when the style has no colour row.
 bool loadGrid(frmMain& w, LookupBy by)
 {
     QuantityGridPanel& grid = w.grid();
@@ -52,6 +53,9 @@ bool loadGrid(frmMain& w, LookupBy by)
         return false;
 
     const int colorCount = std::min<int>(colors.size(), orders::grid::ColorRows);
+    orders::HeldBack held{styleNo, {}, {}};
+    for (int i = colorCount; i < colors.size(); ++i)
+        held.colors.append(colors.at(i).text(2));
     orders::grid::Extents e = orders::grid::currentExtents();
     e.colorMax = colorCount - 1;
     e.colorOld = e.colorMax;
@@ -76,7 +80,12 @@ bool loadGrid(frmMain& w, LookupBy by)
                 grid.setSize(j, sizes.at(j).text(3));
             grid.setCell(i, j, orders::quantityText(sizes.at(j).number(4)));
         }
+        for (int j = sizeCount; j < sizes.size(); ++j)
+            held.quantities.append({grid.color(i), sizes.at(j).text(3)});
     }
+    if (grid.holdBack(held))
+        core::msgBox(orders::heldBackMessage(held), QStringLiteral("提示"), core::MsgButtons::Ok,
+                     core::MsgIcon::None, &w);
     return true;
 }
 
@@ -140,7 +149,7 @@ void runLookup(frmMain& w, LookupBy by)
 void typeAhead(frmMain& w, LookupLists::List which)
 {
     LookupLists& lists = w.lookupLists();
-    const int found = orders::findTypeAhead(lists.entries(which), lists.text(which));
+    const int found = lists.findTyped(which);
     w.record().setRecNo(QString::number(found));
     lists.offerList(which, found >= 0);
 }

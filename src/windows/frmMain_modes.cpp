@@ -81,10 +81,24 @@ void frmMain::queryMode()
     m_lookup->setShown(LookupLists::List::Samples, true);
     m_lookup->setShown(LookupLists::List::Styles, true);
     // The lists stay empty when Main cannot be read; the operator hears why.
+    // Each list: its text emptied (its change handling runs), then the key
+    // column read alone.
     QString sampleError;
     QString styleError;
-    const bool samples = fillQueryList(LookupLists::List::Samples, &sampleError);
-    const bool styles = fillQueryList(LookupLists::List::Styles, &styleError);
+    m_lookup->clearText(LookupLists::List::Samples);
+    const bool samples =
+        ensureDatabase(&sampleError) &&
+        m_lookup->fillFromDatabase(LookupLists::List::Samples, Adodc0(), &sampleError);
+    if (!samples) {
+        m_lookup->setEntries(LookupLists::List::Samples, {});
+    }
+    m_lookup->clearText(LookupLists::List::Styles);
+    const bool styles =
+        ensureDatabase(&styleError) &&
+        m_lookup->fillFromDatabase(LookupLists::List::Styles, Adodc0(), &styleError);
+    if (!styles) {
+        m_lookup->setEntries(LookupLists::List::Styles, {});
+    }
     if (!samples || !styles) {
         errorTip(samples ? styleError : sampleError, nullptr);
     }

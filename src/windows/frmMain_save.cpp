@@ -20,8 +20,8 @@ namespace {
 
 bool askYesNo(QWidget* parent, const QString& text)
 {
-    return core::msgBox(text, QStringLiteral("提示"), core::MsgButtons::YesNo,
-                        core::MsgIcon::Question, parent) == core::MsgAnswer::Yes;
+    return core::msgBox(text, QStringLiteral("提示"), core::MsgButtons::YesNo, core::MsgIcon::None,
+                        parent) == core::MsgAnswer::Yes;
 }
 
 } // namespace
@@ -63,9 +63,11 @@ void frmMain::saveOrder()
 
     orders::OrderTexts order = m_record->texts();
     order.Qua = orders::quaForStore(order.Qua);
+    orders::GridTexts grid = m_grid->texts(orders::grid::currentExtents());
+    grid.heldBack = orders::heldBackFor(m_grid->heldBack(), order.StyleNo);
     if (!orders::saveOrderRows(
-            Adodc0(), order, m_grid->texts(orders::grid::currentExtents()),
-            [this](const QString& q) { return askYesNo(this, q); }, &error)) {
+            Adodc0(), order, grid, [this](const QString& q) { return askYesNo(this, q); },
+            &error)) {
         errorTip(error, nullptr);
         return;
     }

@@ -86,15 +86,34 @@ frmSplash::frmSplash(QWidget* parent)
     }
 }
 
+void frmSplash::setWhileShown(std::function<void()> work)
+{
+    m_whileShown = std::move(work);
+}
+
 int frmSplash::exec()
 {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    const auto runWork = [this] {
+        if (auto work = std::exchange(m_whileShown, nullptr)) {
+            work();
+        }
+    };
     show();
     if (isVisible()) {
+        // First thing in the loop, once the window has been drawn.
+        QMetaObject::invokeMethod(
+            &loop,
+            [this, runWork] {
+                repaint();
+                runWork();
+            },
+            Qt::QueuedConnection);
         loop.exec(QEventLoop::DialogExec);
     }
+    runWork(); // closed before the loop came to it
     return result();
 }
 

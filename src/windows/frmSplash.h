@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
+
 class QLabel;
 
 namespace windows {
@@ -24,6 +26,11 @@ public:
     // Shows the window modally and returns once it has closed. QDialog's own
     // loop never ends for a splash-type window, so this one runs its own.
     int exec() override;
+
+    // Work the start-up does while the splash shows (it opens the order
+    // database): run once, after the window is drawn, and before exec()
+    // returns in any case.
+    void setWhileShown(std::function<void()> work);
 
     // For tests: the controls and the timer, read only.
     const QWidget* picture() const { return Picture1; }
@@ -52,6 +59,7 @@ private:
     QLabel* Label1;
     QTimer m_Timer;
     bool m_pressedOnSurface = false;
+    std::function<void()> m_whileShown;
 };
 
 } // namespace windows

@@ -1,4 +1,5 @@
 #include "support/ScriptedMessageBoxes.h"
+#include "support/SmallTmpfs.h"
 #include "support/StartupFixture.h"
 #include "support/TestPaths.h"
 
@@ -7,9 +8,12 @@
 #include "core/ProgramFolder.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
+#include "orders/db/DatabaseMaker.h"
+#include "orders/db/OrderDatabase.h"
 #include "windows/frmMain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,9 +44,12 @@ private Q_SLOTS:
     void missingSettingsFile();
     void undecodableSettingsFile();
     void unwritableSettingsFile();
+    void fullDiskKeepsTheSettingsFile();
     void passwordProblemsEndTheStart_data();
     void passwordProblemsEndTheStart();
     void namesMatchedWithoutCase();
+    void databaseOpenedDuringTheSplash_data();
+    void databaseOpenedDuringTheSplash();
 
 private:
     QString file(const QString& name) const { return m_dir->filePath(name); }
@@ -60,6 +67,7 @@ private:
     QStringList m_events;
     QStringList m_mainLoadBoxes;
     QByteArray m_iniAtSplash;
+    int m_openAtSplash = -1;
 };
 
 void TestStartup::init()
@@ -76,9 +84,12 @@ void TestStartup::init()
     m_events.clear();
     m_mainLoadBoxes.clear();
     m_iniAtSplash.clear();
+    m_openAtSplash = -1;
     core::init::resetState();
     app::init::setStartupHooks({
-        [this] {
+        [this](const std::function<void()>& whileShown) {
+            whileShown();
+            m_openAtSplash = orders::db::OrderDatabase::openConnections();
             m_events << QStringLiteral("splash");
             m_events << m_boxes->texts();
             m_boxes->clear();
@@ -88,9 +99,10 @@ void TestStartup::init()
             m_events << m_boxes->texts();
             m_boxes->clear();
             m_events << QStringLiteral("main");
-            // This folder has no database: the main window's load says so
-            // once. That box is the window's, not the start-up's.
-            m_boxes->acceptNext();
+            // Without a database the main window's load says so once.
+            // That box is the window's, not the start-up's.
+            if (!QFileInfo::exists(file(QStringLiteral("Data/bresk.db"))))
+                m_boxes->acceptNext();
             auto* form = new windows::frmMain;
             m_mainLoadBoxes << m_boxes->texts();
             m_boxes->clear();
@@ -304,6 +316,38 @@ void TestStartup::unwritableSettingsFile()
     QCOMPARE(core::init::state().TagFormatCount, std::int16_t(0));
 }
 
+void TestStartup::fullDiskKeepsTheSettingsFile()
+{
+    // The program folder on a full disk: the revision write fails without a
+    // word, as a read-only folder's does, and the settings stay whole, this
+    // start and every later one.
+    SmallTmpfs disk;
+    QString why;
+    if (!disk.mount(&why)) {
+        QSKIP(qPrintable(why));
+    }
+    core::setProgramFolder(disk.path());
+    const QString ini = disk.path() + QStringLiteral("/bresk.ini");
+    const QByteArray before =
+        settings(QStringLiteral("0=1\r\n1=普通吊牌\r\n"), QStringLiteral("7"));
+    QVERIFY(fixture::writeFile(ini, before));
+    QVERIFY(fixture::writeFile(disk.path() + QStringLiteral("/dbpassword"),
+                               kPassword.toUtf8() + '\n', 0600));
+    QVERIFY2(disk.fill(&why), qPrintable(why));
+
+    for (int start = 0; start < 2; ++start) {
+        m_events.clear();
+        core::init::resetState();
+        QVERIFY(runMain());
+        QCOMPARE(m_events, (QStringList{"splash", "main"}));
+        QCOMPARE(fixture::readFile(ini), before);
+        QCOMPARE(core::init::state().LmwPath, lmwFolder());
+        QCOMPARE(core::init::state().TagFormatCount, std::int16_t(1));
+        delete core::init::state().MainForm.data();
+        app::init::releaseInstanceLock(); // the next start, and the unmount
+    }
+}
+
 void TestStartup::passwordProblemsEndTheStart_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty with mode 0: no file
@@ -354,6 +398,40 @@ void TestStartup::namesMatchedWithoutCase()
         fixture::writeFile(file(QStringLiteral("bresk.ini")), settings(QStringLiteral("0=0\r\n"))));
     QVERIFY(runMain());
     QCOMPARE(core::init::state().DbPath, file(QStringLiteral("data/bresk.db")));
+}
+
+void TestStartup::databaseOpenedDuringTheSplash_data()
+{
+    QTest::addColumn<bool>("labelProgram");
+    QTest::newRow("main window takes it") << true;
+    QTest::newRow("start ends: closed") << false;
+}
+
+// The key derivation runs while the splash shows; the main window uses that
+// connection rather than opening a second one.
+void TestStartup::databaseOpenedDuringTheSplash()
+{
+    QFETCH(bool, labelProgram);
+    QString error;
+    QVERIFY2(orders::db::createDatabase(file(QStringLiteral("Data/bresk.db")), kPassword,
+                                        testpaths::sourceDir() + QStringLiteral("/data/schema"),
+                                        orders::db::Seed::None, &error),
+             qPrintable(error));
+    if (!labelProgram) {
+        QVERIFY(QFile::remove(file(QStringLiteral("labelprog/LMW.EXE"))));
+        m_boxes->acceptNext();
+    }
+    QVERIFY(fixture::writeFile(file(QStringLiteral("bresk.ini")), settings(QStringLiteral("0=0"))));
+
+    QCOMPARE(runMain(), labelProgram);
+    QCOMPARE(m_openAtSplash, 1);
+    QCOMPARE(orders::db::OrderDatabase::openConnections(), labelProgram ? 1 : 0);
+    if (labelProgram) {
+        auto* form = qobject_cast<windows::frmMain*>(core::init::state().MainForm.data());
+        QVERIFY(form);
+        QVERIFY(form->database().isOpen());
+        QCOMPARE(m_mainLoadBoxes, QStringList());
+    }
 }
 
 QTEST_MAIN(TestStartup)

@@ -11,7 +11,11 @@
 #include <QSizeF>
 #include <QStandardPaths>
 
-LabelFixture::LabelFixture() : m_dir(std::make_unique<QTemporaryDir>())
+LabelFixture::LabelFixture() : LabelFixture(QString()) {}
+
+LabelFixture::LabelFixture(const QString& base)
+    : m_dir(base.isEmpty() ? std::make_unique<QTemporaryDir>()
+                           : std::make_unique<QTemporaryDir>(base + QStringLiteral("/labelXXXXXX")))
 {
     if (!m_dir->isValid() || !QDir().mkpath(dataFolder())) {
         m_dir.reset();

@@ -12,6 +12,8 @@ class LabelFixture
 {
 public:
     LabelFixture();
+    // The same, in a folder made inside base (a small file system of its own).
+    explicit LabelFixture(const QString& base);
 
     bool isValid() const { return m_dir && m_dir->isValid(); }
     QString dataFolder() const;

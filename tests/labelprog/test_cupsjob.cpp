@@ -18,6 +18,8 @@ private Q_SLOTS:
     void jobCarriesTheDefaultCopies();
     void refusals_data();
     void refusals();
+    void printerNotReady_data();
+    void printerNotReady();
 
 private:
     static int jobCopies(const QString& queue, int jobId);
@@ -127,6 +129,58 @@ void TestCupsJob::refusals()
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+void TestCupsJob::printerNotReady_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("print server stopped")
+        << "server stopped" << 1 << "The print server (CUPS, " << false;
+    QTest::newRow("printer stopped") << "printer stopped" << 0
+                                     << "The printer tags is stopped or paused: the tags wait in "
+                                        "its queue"
+                                     << true;
+}
+
+void TestCupsJob::printerNotReady()
+{
+    QFETCH(QString, state);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(bool, queued);
+    PrivateCupsd cupsd;
+    QString why;
+    if (!cupsd.start(&why)) {
+        QSKIP(qPrintable(QStringLiteral("no private cupsd: ") + why));
+    }
+    QVERIFY2(cupsd.addRawQueue(QStringLiteral("tags"), &why), qPrintable(why));
+    QVERIFY2(cupsd.setUserDefault(QStringLiteral("tags"), &why), qPrintable(why));
+    if (state == QLatin1String("server stopped")) {
+        cupsd.stop();
+    } else {
+        QVERIFY2(cupsd.disable(QStringLiteral("tags"), &why), qPrintable(why));
+    }
+    LabelFixture fixture;
+    QVERIFY(fixture.isValid());
+    QVERIFY(fixture.writeRecord(LabelFixture::sampleRecord(), &why));
+    const LabelFixture::Run run =
+        LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), {fixture.formatPath(1)},
+                                 QProcessEnvironment::systemEnvironment());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.out.startsWith(QStringLiteral("tags-")), queued);
+    if (queued) {
+        // The job is there, held, and prints once the printer is started.
+        QString jobs;
+        QVERIFY2(cupsd.run(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("tags")},
+                           &jobs, &why),
+                 qPrintable(why));
+        QVERIFY2(jobs.contains(QStringLiteral("tags-")), qPrintable(jobs));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCupsJob)

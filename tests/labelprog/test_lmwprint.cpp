@@ -41,8 +41,8 @@ void TestLmwPrint::failures_data()
                                     << "1.qdf" << 1 << "print.dbf does not exist" << false;
     QTest::newRow("no record") << "empty table"
                                << "1.qdf" << 1 << "holds no record" << false;
-    QTest::newRow("no printer") << "record"
-                                << "1.qdf" << 1 << "There is no default printer" << true;
+    QTest::newRow("no print server") << "record"
+                                     << "1.qdf" << 1 << "The print server (CUPS, " << true;
 }
 
 void TestLmwPrint::failures()
@@ -89,7 +89,7 @@ void TestLmwPrint::pathWithBlanksSplitIntoArguments()
     const LabelFixture::Run run = LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), split,
                                                            fixture.isolatedEnvironment());
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("There is no default printer")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("The print server (CUPS, ")), qPrintable(run.err));
     QVERIFY(QFileInfo::exists(fixture.pdfPath()));
 }
 
@@ -106,7 +106,7 @@ void TestLmwPrint::folderNamedInOtherCase()
     const LabelFixture::Run run = LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), {path},
                                                            fixture.isolatedEnvironment());
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("There is no default printer")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("The print server (CUPS, ")), qPrintable(run.err));
     QVERIFY(QFileInfo::exists(fixture.pdfPath()));
 }
 
@@ -134,8 +134,7 @@ void TestLmwPrint::withoutDisplay()
     const LabelFixture::Run print =
         LabelFixture::runProgram(QStringLiteral("LMWPRINT.EXE"), {fixture.formatPath(1)}, env);
     QCOMPARE(print.exitCode, 1);
-    QVERIFY2(print.err.contains(QStringLiteral("There is no default printer")),
-             qPrintable(print.err));
+    QVERIFY2(print.err.contains(QStringLiteral("The print server (CUPS, ")), qPrintable(print.err));
     QVERIFY(QFileInfo::exists(fixture.pdfPath()));
 
     const LabelFixture::Run design =

@@ -1,8 +1,11 @@
 // A program killed in the middle of a write leaves a sound database holding
-// the row whole or not at all. The writer is a child process whose file
-// layer kills it at its n-th write to disk, halfway through that write (a
-// torn page), for every n a save of one order reaches.
+// the row whole or not at all, and the editor's save of an order with its
+// colours and quantities whole or not at all. The writer is a child process
+// whose file layer kills it at its n-th write to disk, halfway through that
+// write (a torn page), for every n the write reaches.
 #include "support/OrderDbFixture.h"
+
+#include "orders/OrderSave.h"
 
 #include <QTest>
 
@@ -19,6 +22,7 @@ class TestDbCrash : public QObject
 
 private Q_SLOTS:
     void killedAtEveryWriteLeavesWholeRows();
+    void killedAtEveryWriteOfASaveLeavesTheOrderWholeOrAbsent();
 };
 
 namespace {
@@ -189,6 +193,86 @@ void TestDbCrash::killedAtEveryWriteLeavesWholeRows()
             QCOMPARE(row.text(QStringLiteral("Qua")), Quality);
         if (!died)
             break; // the save needed fewer writes: every point has been tried
+        ++killed;
+    }
+    QVERIFY(killed >= 3);
+}
+
+namespace {
+
+// How many rows of the order `n` the database holds: Main, Color, StySize.
+QList<int> orderRows(orders::db::OrderDatabase& db, int n)
+{
+    orders::db::Rows rows;
+    QString error;
+    if (!db.select("SELECT (SELECT count(*) FROM Main WHERE SampleNo = ?), "
+                   "(SELECT count(*) FROM Color WHERE StyleNo = ?), "
+                   "(SELECT count(*) FROM StySize WHERE StyleNo = ?)",
+                   {QStringLiteral("K%1").arg(n), QStringLiteral("KS%1").arg(n),
+                    QStringLiteral("KS%1").arg(n)},
+                   &rows, &error, "test"))
+        return {};
+    return {rows.first().value(0).toInt(), rows.first().value(1).toInt(),
+            rows.first().value(2).toInt()};
+}
+
+} // namespace
+
+void TestDbCrash::killedAtEveryWriteOfASaveLeavesTheOrderWholeOrAbsent()
+{
+    OrderDbFixture fixture;
+    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    orders::GridTexts grid;
+    grid.sizes = {"S", "M"};
+    grid.colors = {"Red", "Blue", "Navy"};
+    grid.cells = {{"1", "2"}, {"3", "4"}, {"5", "6"}};
+    const QList<int> whole{1, 3, 6};
+    const QList<int> absent{0, 0, 0};
+
+    int killed = 0;
+    for (int nth = 1; nth < 100; ++nth) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            installKillingVfs(nth);
+            orders::db::OrderDatabase db;
+            if (!db.open(fixture.connStr(), nullptr))
+                _exit(2);
+            const orders::OrderTexts o{QStringLiteral("K%1").arg(nth),
+                                       QStringLiteral("KS%1").arg(nth),
+                                       "衬衫",
+                                       "99",
+                                       Quality,
+                                       "普通吊牌",
+                                       "中国",
+                                       "0000"};
+            _exit(orders::saveOrderRows(
+                      db, o, grid, [](const QString&) { return true; }, nullptr)
+                      ? 0
+                      : 3);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        const bool died = WIFSIGNALED(status);
+        if (!died)
+            QCOMPARE(WEXITSTATUS(status), 0);
+
+        auto db = fixture.open();
+        QVERIFY2(db, qPrintable(QStringLiteral("killed at write %1").arg(nth)));
+        orders::db::Rows rows;
+        QString error;
+        QVERIFY2(db->select("PRAGMA integrity_check", {}, &rows, &error, "test"),
+                 qPrintable(error));
+        QCOMPARE(rows.first().text(0), QStringLiteral("ok"));
+        const QList<int> found = orderRows(*db, nth);
+        QVERIFY2(found == whole || (died && found == absent),
+                 qPrintable(QStringLiteral("killed at write %1: %2 %3 %4")
+                                .arg(nth)
+                                .arg(found.value(0))
+                                .arg(found.value(1))
+                                .arg(found.value(2))));
+        if (!died)
+            break; // every write of the save has been tried
         ++killed;
     }
     QVERIFY(killed >= 3);

@@ -59,6 +59,19 @@ StoredStyle style(const QStringList& colors, const QStringList& sizes)
     return s;
 }
 
+// A grid whose look-up held back the colours `colors` and the sizes `sizes`
+// of every shown colour.
+GridTexts holdingBack(GridTexts grid, const QStringList& colors, const QStringList& sizes)
+{
+    grid.heldBack.styleNo = QStringLiteral("ST9");
+    grid.heldBack.colors = colors;
+    for (const QString& c : std::as_const(grid.colors)) {
+        for (const QString& z : sizes)
+            grid.heldBack.quantities.append({c, z});
+    }
+    return grid;
+}
+
 } // namespace
 
 class TestSavePlan : public QObject
@@ -70,6 +83,8 @@ private Q_SLOTS:
     void plan();
     void cellQuantity_data();
     void cellQuantity();
+    void heldBackBelongsToItsStyle();
+    void heldBackMessage();
 };
 
 void TestSavePlan::plan_data()
@@ -149,6 +164,46 @@ void TestSavePlan::plan_data()
         << true << GridTexts{{"S", "S"}, {"Red"}, {{"1", "2"}}} << style({"Red"}, {"S", "M"})
         << QStringList{"ask main", "ask 0,0 'Red'/'S'=1", "ask 0,1 'Red'/'S'=2"};
 
+    // Stored Red, Blue, Navy x S, M, L; the grid showed Red and Blue x S, M.
+    const StoredStyle big = style({"Red", "Blue", "Navy"}, {"S", "M", "L"});
+    const GridTexts shown{{"S", "M"}, {"Red", "Blue"}, {{"1", "2"}, {"3", "4"}}};
+    QTest::newRow("rows the grid could not show stay")
+        << true << holdingBack(shown, {"Navy"}, {"L"}) << big
+        << QStringList{"ask main", "ask 0,0 'Red'/'S'=1", "ask 0,1 'Red'/'M'=2",
+                       "ask 1,0 'Blue'/'S'=3", "ask 1,1 'Blue'/'M'=4"};
+
+    QTest::newRow("a shown colour cleared still goes")
+        << true
+        << holdingBack(GridTexts{{"S", "M"}, {"Red", ""}, {{"1", "2"}, {"", ""}}}, {"Navy"}, {"L"})
+        << big
+        << QStringList{"ask main", "ask 0,0 'Red'/'S'=1", "ask 0,1 'Red'/'M'=2",
+                       "delete color 'Blue' #11"};
+
+    QTest::newRow("a cleared size stays while a held-back colour carries it")
+        << true
+        << holdingBack(GridTexts{{"S", ""}, {"Red", "Blue"}, {{"1", ""}, {"3", ""}}}, {"Navy"},
+                       {"L"})
+        << big << QStringList{"ask main", "ask 0,0 'Red'/'S'=1", "ask 1,0 'Blue'/'S'=3"};
+
+    QTest::newRow("a cleared size goes when only shown rows carry it")
+        << true
+        << holdingBack(GridTexts{{"S", ""}, {"Red", "Blue"}, {{"1", ""}, {"3", ""}}}, {}, {"L"})
+        << style({"Red", "Blue"}, {"S", "M", "L"})
+        << QStringList{"ask main", "ask 0,0 'Red'/'S'=1", "ask 1,0 'Blue'/'S'=3",
+                       "delete size 'M'"};
+
+    QTest::newRow("a held-back colour typed on the grid counts as shown")
+        << true
+        << holdingBack(GridTexts{{"S", "M"}, {"Red", "navy"}, {{"1", "2"}, {"5", "6"}}}, {"Navy"},
+                       {"L"})
+        << big
+        << QStringList{"ask main",
+                       "ask 0,0 'Red'/'S'=1",
+                       "ask 0,1 'Red'/'M'=2",
+                       "ask 1,0 'navy'/'S'=5",
+                       "ask 1,1 'navy'/'M'=6",
+                       "delete color 'Blue' #11"};
+
     QTest::newRow("grid shorter than its extents reads blank cells")
         << false << GridTexts{{"S", "M"}, {"Red"}, {{"4"}}} << StoredStyle{}
         << QStringList{"add main", "add color 0 'Red'", "add 0,0 'Red'/'S'=4",
@@ -181,6 +236,29 @@ void TestSavePlan::cellQuantity()
     QFETCH(QString, cell);
     QFETCH(double, quantity);
     QCOMPARE(orders::cellQuantity(cell), quantity);
+}
+
+void TestSavePlan::heldBackBelongsToItsStyle()
+{
+    orders::HeldBack held;
+    held.styleNo = QStringLiteral("st9");
+    held.colors = QStringList{"Navy"};
+    QCOMPARE(orders::heldBackFor(held, QStringLiteral(" ST9 ")).colors, QStringList{"Navy"});
+    QVERIFY(orders::heldBackFor(held, QStringLiteral("ST8")).isEmpty());
+}
+
+void TestSavePlan::heldBackMessage()
+{
+    orders::HeldBack held;
+    held.styleNo = QStringLiteral("ST9");
+    held.colors = QStringList{"C7", "c7", "C8"};
+    held.quantities = {{"C0", "7"}, {"C1", "7"}, {"C1", "8"}};
+    QCOMPARE(orders::heldBackMessage(held),
+             QStringLiteral("表格只能显示7个颜色、6个尺码，Style No:ST9 有以下记录未显示：\n"
+                            "Color No:C7、C8\nSize:7、8\n保存时保留这些记录，不会删除。"));
+
+    held.colors.clear();
+    QCOMPARE(orders::heldBackMessage(held).split('\n').at(1), QStringLiteral("Size:7、8"));
 }
 
 QTEST_APPLESS_MAIN(TestSavePlan)

@@ -1,6 +1,7 @@
 #include "support/FakeSpooler.h"
 
 #include "core/ProgramState.h"
+#include "printers/PaperList.h"
 #include "printers/Prn1State.h"
 
 using namespace printers;
@@ -11,6 +12,7 @@ FakeSpooler& FakeSpooler::install()
     FakeSpooler& ref = *fake;
     setSpooler(std::move(fake));
     printers::prn1::resetState();
+    printers::prn1::resetPapers();
     core::init::resetState();
     return ref;
 }

@@ -43,6 +43,9 @@ public:
     // False with the reason (no cupsd, bad config, no socket) for a QSKIP.
     bool start(QString* why);
     bool isRunning() const;
+    // Ends the scheduler early; clients stay pointed at its socket and so
+    // find no print server at all.
+    void stop();
 
     bool addRawQueue(const QString& name, QString* why);
     bool addDriverQueue(const QString& name, QString* why);
@@ -69,7 +72,6 @@ public:
 private:
     bool writeConfig(QString* why);
     bool waitForSocket(int timeoutMs);
-    void stop();
     void restoreEnvironment();
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -37,6 +37,27 @@ void tick(windows::frmMain& w, const QString& flags)
     w.flags().setTicks({ticked(0), ticked(1), ticked(2), ticked(3)});
 }
 
+// The label as it draws itself, on white.
+QImage drawn(QLabel* label)
+{
+    QImage image(label->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// What the label should look like: its lines without the CRs.
+QImage drawnWithoutCr(const QLabel* label)
+{
+    QLabel plain;
+    plain.setFont(label->font());
+    plain.setPalette(label->palette());
+    plain.setAlignment(label->alignment());
+    plain.resize(label->size());
+    plain.setText(QString(label->text()).remove(QLatin1Char('\r')));
+    return drawn(&plain);
+}
+
 } // namespace
 
 void TestFlagsWindow::storedFlagsTickTheBoxes_data()
@@ -117,7 +138,10 @@ void TestFlagsWindow::popupText()
 
     QTest::keyClicks(h.sizeBox(1), header);
     QVERIFY(popup->isVisible());
-    QCOMPARE(h.control<QLabel>("Label13")->text(), expected);
+    auto* lines = h.control<QLabel>("Label13");
+    QCOMPARE(lines->text(), expected);
+    // Drawn with each line at the left edge: the CR draws as nothing.
+    QCOMPARE(drawn(lines), drawnWithoutCr(lines));
     // Its corner at the header's bottom-left corner: 2520 + 840, 3135 twips.
     QCOMPARE(popup->pos(), QPoint(224, 209));
 

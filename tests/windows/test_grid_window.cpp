@@ -19,6 +19,7 @@ private Q_SLOTS:
     void total();
     void totalStaysUntilKeyReleaseInAQuantityCell();
     void focusSelectsWholeText();
+    void totalLiesUnderTheLastRow();
 };
 
 namespace {
@@ -177,6 +178,21 @@ void TestGridWindow::focusSelectsWholeText()
 
     h.sizeBox(1)->setFocus(Qt::OtherFocusReason);
     QCOMPARE(h.sizeBox(1)->selectedText(), QStringLiteral("XL"));
+}
+
+void TestGridWindow::totalLiesUnderTheLastRow()
+{
+    MainWindowHarness h;
+    windows::frmMain& w = h.window();
+    h.setGrid(QStringList(6, "S"), QStringList(7, "C"), {});
+    w.grid().showTotal(42);
+    auto* total = h.control<QLabel>("Label17");
+    for (int column : {4, 5}) {
+        windows::TextBox* cell = h.quantityBox(6, column);
+        const QRect overlap = cell->geometry() & total->geometry();
+        QVERIFY(!overlap.isEmpty());
+        QCOMPARE(w.childAt(overlap.center()), cell);
+    }
 }
 
 QTEST_MAIN(TestGridWindow)

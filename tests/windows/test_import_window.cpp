@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "PrinterWindowHelpers.h"
 
 #include "core/ProgramState.h"
 #include "support/FakeWorkbook.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -127,6 +129,7 @@ private Q_SLOTS:
     void smallTagWaitsForTheOriginOnce();
     void smallTagGridAndRefusal();
     void smallTagSameSampleTwiceAsks();
+    void originPickedFromThePhrases();
     void orderBookEverySheet_data();
     void orderBookEverySheet();
     void cancelledDialogImportsNothing();
@@ -246,6 +249,23 @@ void TestImportWindow::smallTagSameSampleTwiceAsks()
     QCOMPARE(t.takeMessages(), (QStringList{"S1已经存在，是否修改",
                                             "ST-S1\nColor No:01\nSize:S\n已经存在，是否修改"}));
     QCOMPARE(t.rows("StySize"), QStringList{"ST-S1|01|S|2"});
+}
+
+void TestImportWindow::originPickedFromThePhrases()
+{
+    MainWindowHarness t(standardFormats());
+    QString error;
+    QVERIFY2(t.db().insertPhrase(orders::db::PhraseList::Origin, QStringLiteral("中国浙江"),
+                                 nullptr, &error),
+             qPrintable(error));
+    ScriptedFileDialogs dialogs;
+    choose(t, dialogs, 4, smallTagBook({tagRow("S1", "1", "S", "1")}));
+    whenWaiting(t.window(), [&] {
+        t.click(QStringLiteral("XPButton9"));
+        printerwindows::doubleClick(t.control<QListWidget>("List2"), 0);
+    });
+    t.click(QStringLiteral("XPButton13"));
+    QCOMPARE(t.rows("Main"), QStringList{"S1|ST-S1|衬衫|99||小吊|中国浙江|0000"});
 }
 
 void TestImportWindow::orderBookEverySheet_data()

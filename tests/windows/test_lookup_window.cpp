@@ -29,8 +29,11 @@ private Q_SLOTS:
     void sizeOrders();
     void largeStyleStaysInsideTheGrid();
     void queryLists();
+    void queryListsInDatabaseOrder();
+    void pickRaisesOnlyTheClick();
     void typeAhead_data();
     void typeAhead();
+    void emptiedTextFindsTheFirstEntry();
     void enterInAListLooksUpOnce_data();
     void enterInAListLooksUpOnce();
 };
@@ -231,6 +234,7 @@ void TestLookupWindow::largeStyleStaysInsideTheGrid()
         t.addColor("ST9", QStringLiteral("C%1").arg(i), {"1", "2", "3", "4", "5", "6", "7", "8"});
     windows::frmMain& w = t.window();
     w.record().setSampleNo("A1");
+    t.boxes().acceptNext(); // what the grid cannot show
     w.Text1_KeyDown(Qt::Key_Return);
 
     QCOMPARE(core::init::state().ColorMax, 6);
@@ -253,10 +257,10 @@ void TestLookupWindow::queryLists()
     auto* samples = t.control<QComboBox>("Combo2");
     auto* styles = t.control<QComboBox>("Combo3");
     w.queryMode();
-    samples->clear();
-    samples->addItems({"A1", "B2"});
-    styles->clear();
-    styles->addItems({"ST7", "ST9"});
+    QCOMPARE(w.lookupLists().entries(windows::LookupLists::List::Samples),
+             (QStringList{"A1", "B2"}));
+    QCOMPARE(w.lookupLists().entries(windows::LookupLists::List::Styles),
+             (QStringList{"ST7", "ST9"}));
 
     samples->setCurrentIndex(1);
     Q_EMIT samples->activated(1);
@@ -274,6 +278,74 @@ void TestLookupWindow::queryLists()
     QVERIFY(!samples->isVisible());
     QVERIFY(styles->isVisible());
     QCOMPARE(t.shownGrid(), (QStringList{"S", "Red: 1"}));
+    QCOMPARE(t.takeMessages(), QStringList());
+}
+
+// The lists hold every row's key, in the order the whole-row queries give.
+void TestLookupWindow::queryListsInDatabaseOrder()
+{
+    MainWindowHarness t(orderFormats());
+    orders::db::OrderDatabase& db = t.db();
+    QVERIFY(db.execute("BEGIN", {}, nullptr, "test"));
+    for (int i = 0; i < 300; ++i) {
+        const int n = (i * 37) % 300;
+        const QString sample = (n % 3 ? QStringLiteral("sp%1") : QStringLiteral("SP%1")).arg(n);
+        const QString style = (n % 2 ? QStringLiteral("Ä%1") : QStringLiteral("ä%1")).arg(n % 40);
+        QVERIFY(db.insertMain({sample, style, "衬衫", "1", "", "成人吊牌", "中国", "0000"}, nullptr,
+                              nullptr));
+    }
+    QVERIFY(db.execute("COMMIT", {}, nullptr, "test"));
+    orders::db::Rows bySample;
+    orders::db::Rows byStyle;
+    QVERIFY(db.mainOrderedBySampleNo(&bySample, nullptr));
+    QVERIFY(db.mainOrderedByStyleNo(&byStyle, nullptr));
+    QStringList samples;
+    QStringList styles;
+    for (const auto& row : std::as_const(bySample))
+        samples << row.text(QStringLiteral("SampleNo"));
+    for (const auto& row : std::as_const(byStyle))
+        styles << row.text(QStringLiteral("StyleNo"));
+
+    windows::frmMain& w = t.window();
+    w.queryMode();
+    QCOMPARE(w.lookupLists().entries(windows::LookupLists::List::Samples), samples);
+    QCOMPARE(w.lookupLists().entries(windows::LookupLists::List::Styles), styles);
+    QCOMPARE(styles.count(QStringLiteral("ä0")), 8); // one entry per order
+    auto* box = t.control<QComboBox>("Combo3");
+    QCOMPARE(box->count(), 300);
+    QCOMPARE(box->itemText(299), styles.last());
+    QCOMPARE(box->currentText(), QString());
+}
+
+// A pick from a list runs its look-up and nothing of the type-ahead: the
+// style look-up leaves ID as the sample look-up set it.
+void TestLookupWindow::pickRaisesOnlyTheClick()
+{
+    MainWindowHarness t(orderFormats());
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addMain("B2", "ST7", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    t.addColor("ST7", "Navy", {"M"});
+    windows::frmMain& w = t.window();
+    w.queryMode();
+    auto* samples = t.control<QComboBox>("Combo2");
+    auto* styles = t.control<QComboBox>("Combo3");
+
+    auto pick = [](QComboBox* box, int row) {
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const QRect place = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+    };
+    pick(samples, 1);
+    QCOMPARE(w.record().styleNo(), QStringLiteral("ST7"));
+    QCOMPARE(w.record().recNo(), QStringLiteral("2"));
+
+    styles->show();
+    pick(styles, 1);
+    QCOMPARE(w.record().sampleNo(), QStringLiteral("A1"));
+    QCOMPARE(w.record().recNo(), QStringLiteral("2"));
+    QVERIFY(!styles->view()->isVisible());
     QCOMPARE(t.takeMessages(), QStringList());
 }
 
@@ -299,8 +371,7 @@ void TestLookupWindow::typeAhead()
     windows::frmMain& w = t.window();
     auto* samples = t.control<QComboBox>("Combo2");
     w.queryMode();
-    samples->clear();
-    samples->addItems({"A100", "B2"});
+    w.lookupLists().setEntries(windows::LookupLists::List::Samples, {"A100", "B2"});
     samples->setEditText(QString());
     samples->lineEdit()->setFocus();
     QTest::keyClicks(samples->lineEdit(), typed);
@@ -338,6 +409,33 @@ void TestLookupWindow::typeAhead()
         QVERIFY(!samples->view()->isVisible());
     }
     samples->hidePopup();
+}
+
+// The empty text begins every entry: emptying the box finds entry 0 and
+// opens the list, as any text that finds an entry does.
+void TestLookupWindow::emptiedTextFindsTheFirstEntry()
+{
+    MainWindowHarness t(orderFormats());
+    windows::frmMain& w = t.window();
+    auto* samples = t.control<QComboBox>("Combo2");
+    w.queryMode();
+    w.lookupLists().setEntries(windows::LookupLists::List::Samples, {"A100", "B2"});
+    samples->lineEdit()->setFocus();
+    QTest::keyClicks(samples->lineEdit(), QStringLiteral("C"));
+    QCOMPARE(w.record().recNo(), QStringLiteral("-1"));
+    QVERIFY(!samples->view()->isVisible());
+
+    QTest::keyClick(samples->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(samples->currentText(), QString());
+    QCOMPARE(w.record().recNo(), QStringLiteral("0"));
+    QVERIFY(samples->view()->isVisible());
+    samples->hidePopup();
+
+    // Emptied by the query mode, a list with no entries finds none.
+    w.lookupLists().setEntries(windows::LookupLists::List::Samples, {});
+    samples->setEditText(QStringLiteral("X"));
+    w.queryMode();
+    QCOMPARE(w.record().recNo(), QStringLiteral("-1"));
 }
 
 void TestLookupWindow::enterInAListLooksUpOnce_data()

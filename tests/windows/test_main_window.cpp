@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "orders/db/OrderDatabase.h"
+#include "support/FakePrinters.h"
 #include "windows/BarcodePanel.h"
 #include "windows/BarcodeX.h"
 #include "windows/MeasureFlagsPanel.h"
@@ -11,6 +12,7 @@
 #include "windows/PrintOptions.h"
 #include "windows/QuantityGridPanel.h"
 #include "windows/TextBox.h"
+#include "windows/frmPrn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +283,7 @@ void TestMainWindow::queryModeWhenMainCannotBeRead()
 
 void TestMainWindow::menuStaysOpenUntilAButton()
 {
+    fakeprinters::officeAndLabel(); // "打印机设置" opens the printer settings on it
     MainWindowHarness h(standardFormats());
     windows::frmMain& w = h.window();
     QWidget* modeLabel = h.control("Label0");
@@ -294,6 +297,8 @@ void TestMainWindow::menuStaysOpenUntilAButton()
         QVERIFY(!h.control(button)->isVisible());
     }
     QCOMPARE(w.modeMenu().modeText(), QStringLiteral("新增"));
+    QVERIFY(windows::frmPrn::loaded());
+    windows::frmPrn::loaded()->close();
 }
 
 QTEST_MAIN(TestMainWindow)

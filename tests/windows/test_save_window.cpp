@@ -36,6 +36,7 @@ private Q_SLOTS:
     void gridChanges_data();
     void gridChanges();
     void allColoursBlankDeletesStyle();
+    void styleLargerThanTheGridKeepsItsRows();
     void requiredFields_data();
     void requiredFields();
     void lastOrigin_data();
@@ -44,8 +45,8 @@ private Q_SLOTS:
     void saveAs_data();
     void saveAs();
     void deleteOrder();
-    void refusedWriteStopsTheSave();
-    void refusedDeleteStopsTheDelete();
+    void refusedWriteUndoesTheSave();
+    void refusedDeleteUndoesTheDelete();
     void databaseReopenedForSaveAndDelete_data();
     void databaseReopenedForSaveAndDelete();
 };
@@ -184,6 +185,46 @@ void TestSaveWindow::allColoursBlankDeletesStyle()
     QCOMPARE(t.rows("StySize"), QStringList());
     QCOMPARE(t.takeMessages(), (QStringList{"A1已经存在，是否修改", "无Color No记录！请添加..."}));
     QCOMPARE(t.window().record().texts().StyleName, QStringLiteral("衬衫"));
+}
+
+void TestSaveWindow::styleLargerThanTheGridKeepsItsRows()
+{
+    MainWindowHarness t(orderFormats());
+    t.addMain("A1", "ST9", "成人吊牌");
+    for (int i = 1; i <= 8; ++i)
+        t.addColor("ST9", QStringLiteral("C%1").arg(i), {"1", "2", "3", "4", "5", "6", "7"});
+    windows::frmMain& w = t.window();
+    w.record().setSampleNo("A1");
+
+    t.boxes().acceptNext();
+    w.Text1_KeyDown(Qt::Key_Return);
+    const QList<core::MessageRequest> told = t.boxes().shown();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().title, QStringLiteral("提示"));
+    QCOMPARE(told.first().buttons, core::MsgButtons::Ok);
+    QCOMPARE(told.first().text.split('\n').mid(1),
+             (QStringList{"Color No:C8", "Size:7", "保存时保留这些记录，不会删除。"}));
+    t.takeMessages();
+
+    // Every question answered No: the order and the 7 x 6 pairs shown. The
+    // reload holds back the same rows and says nothing again.
+    t.boxes().answerNext(MsgAnswer::No, 1 + 7 * 6);
+    w.saveOrder();
+    QCOMPARE(t.takeMessages().size(), 1 + 7 * 6);
+    QCOMPARE(t.rows("Color").size(), 8);
+    QCOMPARE(t.rows("StySize").size(), 56);
+
+    // A shown colour cleared still goes, with all its quantities; the
+    // reload then shows C8 and holds back only size 7.
+    w.grid().setColor(2, QString());
+    t.boxes().answerNext(MsgAnswer::No, 1 + 6 * 6);
+    t.boxes().acceptNext();
+    w.saveOrder();
+    QCOMPARE(t.takeMessages().last().split('\n').at(1), QStringLiteral("Size:7"));
+    QCOMPARE(t.rows("Color").size(), 7);
+    QVERIFY(!t.rows("Color").contains("ST9|C3"));
+    QCOMPARE(t.rows("StySize").size(), 49);
+    QCOMPARE(t.shownGrid().last(), QStringLiteral("C8: 1 2 3 4 5 6"));
 }
 
 void TestSaveWindow::requiredFields_data()
@@ -350,37 +391,45 @@ void TestSaveWindow::deleteOrder()
     QCOMPARE(t.rows("StySize"), QStringList());
 }
 
-void TestSaveWindow::refusedWriteStopsTheSave()
+void TestSaveWindow::refusedWriteUndoesTheSave()
 {
     MainWindowHarness t(orderFormats());
+    t.addMain("A1", "ST9", "成人吊牌");
+    t.addColor("ST9", "Red", {"S"});
+    const QStringList before = t.rows("Main") + t.rows("Color") + t.rows("StySize");
     QString error;
     // Quantities can no longer be added; everything before them can.
     QVERIFY(t.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON StySize BEGIN "
                            "SELECT RAISE(ABORT, 'disk full'); END",
                            {}, &error, "test"));
-    t.setRecord("A1", "ST9", "成人吊牌");
+    t.setRecord("A1", "ST9", "成人吊牌", "120");
     t.setGrid({"S", "M"}, {"Red", "Blue"}, {{"1", "2"}, {"3", "4"}});
 
+    // Both questions come before any write, then the refusal.
+    t.boxes().answerNext(MsgAnswer::Yes, 2);
     t.boxes().acceptNext();
     t.window().saveOrder();
 
+    QCOMPARE(t.boxes().shown().size(), 3);
+    QCOMPARE(t.boxes().shown().last().title, QStringLiteral("错误提示"));
     const QStringList shown = t.takeMessages();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().contains(QStringLiteral("Color No:Red Size:S")),
-             qPrintable(shown.first()));
-    QVERIFY(shown.first().contains(QStringLiteral("disk full")));
-    QCOMPARE(t.boxes().shown().first().title, QStringLiteral("错误提示"));
-    QCOMPARE(t.rows("Main").size(), 1);                // written before, stays
-    QCOMPARE(t.rows("Color"), QStringList{"ST9|Red"}); // nothing after the refusal
+    QCOMPARE(shown.at(0), QStringLiteral("A1已经存在，是否修改"));
+    QVERIFY(shown.at(1).contains(QStringLiteral("Size:S")));
+    QVERIFY2(shown.at(2).contains(QStringLiteral("Color No:Red Size:M")), qPrintable(shown.at(2)));
+    QVERIFY(shown.at(2).contains(QStringLiteral("撤销")));
+    QVERIFY(shown.at(2).contains(QStringLiteral("disk full")));
+    // The order update and the quantity before the refusal are undone too.
+    QCOMPARE(t.rows("Main") + t.rows("Color") + t.rows("StySize"), before);
     // No reload: the screen still holds what was typed.
     QCOMPARE(t.shownGrid(), (QStringList{"S M", "Red: 1 2", "Blue: 3 4"}));
 }
 
-void TestSaveWindow::refusedDeleteStopsTheDelete()
+void TestSaveWindow::refusedDeleteUndoesTheDelete()
 {
     MainWindowHarness t(orderFormats());
     t.addMain("A1", "ST9", "成人吊牌");
     t.addColor("ST9", "Red", {"S"});
+    const QStringList before = t.rows("Main") + t.rows("Color") + t.rows("StySize");
     QString error;
     QVERIFY(t.db().execute("CREATE TRIGGER refuse BEFORE DELETE ON Color BEGIN "
                            "SELECT RAISE(ABORT, 'locked'); END",
@@ -396,8 +445,8 @@ void TestSaveWindow::refusedDeleteStopsTheDelete()
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().contains(QStringLiteral("Style No:ST9 的颜色未能删除")),
              qPrintable(shown.first()));
-    QCOMPARE(t.rows("Main"), QStringList());
-    QCOMPARE(t.rows("StySize"), QStringList{"ST9|Red|S|1"});
+    QVERIFY(shown.first().contains(QStringLiteral("都没有删除")));
+    QCOMPARE(t.rows("Main") + t.rows("Color") + t.rows("StySize"), before);
     QCOMPARE(t.window().modeMenu().modeText(),
              QStringLiteral("查询")); // no new order over the failure
 }

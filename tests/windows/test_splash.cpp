@@ -36,6 +36,7 @@ private Q_SLOTS:
     void clicks_data();
     void clicks();
     void timerEndsTheModalShow();
+    void workWhileShownRunsOnce();
     void deliveredAnimationPlays();
     void missingAnimationLeavesBandEmpty();
     void looping_data();
@@ -126,6 +127,30 @@ void TestSplash::timerEndsTheModalShow()
     QTimer::singleShot(0, &splash, &windows::frmSplash::m_Timer_Timer);
     QCOMPARE(splash.exec(), int(QDialog::Accepted));
     QVERIFY(!splash.isVisible());
+}
+
+// The start-up's work runs inside the modal show, once; also when the
+// splash closes before the show's loop comes to it.
+void TestSplash::workWhileShownRunsOnce()
+{
+    windows::frmSplash splash;
+    int runs = 0;
+    bool shownDuring = false;
+    splash.setWhileShown([&] {
+        ++runs;
+        shownDuring = splash.isVisible();
+        splash.m_Timer_Timer();
+    });
+    QCOMPARE(splash.exec(), int(QDialog::Accepted));
+    QCOMPARE(runs, 1);
+    QVERIFY(shownDuring);
+
+    windows::frmSplash closedAtOnce;
+    int closedRuns = 0;
+    closedAtOnce.setWhileShown([&] { ++closedRuns; });
+    QTimer::singleShot(0, &closedAtOnce, &windows::frmSplash::m_Timer_Timer);
+    QCOMPARE(closedAtOnce.exec(), int(QDialog::Accepted));
+    QCOMPARE(closedRuns, 1);
 }
 
 void TestSplash::deliveredAnimationPlays()

@@ -27,11 +27,19 @@ bool placeNewFile(const QString& made, const QString& target, QString* error)
     const QByteArray to = QFile::encodeName(QFileInfo(target).absoluteFilePath());
     // link() refuses an existing name, which rename() would replace.
     int placed = ::link(from.constData(), to.constData());
-    if (placed != 0 && (errno == EPERM || errno == EOPNOTSUPP) && !QFileInfo::exists(target)) {
-        // A file system without hard links: a checked copy is the next best.
-        placed = QFile::copy(made, target) ? 0 : -1;
-        if (placed != 0)
-            errno = EIO;
+    if (placed != 0 && (errno == EPERM || errno == EOPNOTSUPP)) {
+        // A file system without hard links: the whole file moves to its name
+        // in one rename, refused when the name exists. (A copy could come out
+        // short on a full disk without a word, and would then be kept.)
+        placed =
+            ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+        if (placed != 0 && errno == EINVAL) {
+            if (QFileInfo::exists(target)) {
+                errno = EEXIST;
+            } else {
+                placed = ::rename(from.constData(), to.constData());
+            }
+        }
     }
     if (placed != 0) {
         if (error)

@@ -317,6 +317,29 @@ bool OrderDatabase::execute(const char* sql, const QVariantList& params, QString
     return true;
 }
 
+bool OrderDatabase::begin(QString* error)
+{
+    return execute("BEGIN IMMEDIATE", {}, error, "开始保存");
+}
+
+bool OrderDatabase::commit(QString* error)
+{
+    return execute("COMMIT", {}, error, "提交保存");
+}
+
+void OrderDatabase::rollback()
+{
+    // A failed write may have ended the transaction already (a full disk,
+    // an I/O error); then there is nothing left to undo.
+    if (inTransaction())
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool OrderDatabase::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
 QString OrderDatabase::failure(const char* what) const
 {
     const int code = m_db ? sqlite3_errcode(m_db) & 0xff : SQLITE_MISUSE;

@@ -4,7 +4,10 @@
 #include "orders/db/Row.h"
 
 #include <QString>
+#include <QStringView>
 #include <QVariantList>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -71,8 +74,9 @@ enum class PhraseList
 // unless an order is named. Search texts are bound, never spliced into SQL,
 // and are searched as given: the caller trims where its rule says so.
 // Writes store every text trimmed of blanks, except Main.Price. Each write
-// takes effect at once; a failing one returns false with a message naming the
-// table and the cause. `newRecNo`, where offered, receives the row's RecNo.
+// takes effect at once, unless a transaction is open (begin() to commit());
+// a failing one returns false with a message naming the table and the cause.
+// `newRecNo`, where offered, receives the row's RecNo.
 class OrderDatabase
 {
 public:
@@ -92,11 +96,28 @@ public:
     // Connections of this process open right now (compaction needs none).
     static int openConnections();
 
+    // One transaction over the writes that follow, with the write lock taken
+    // at once: commit() makes them take effect together, reaching the disk
+    // once; rollback() leaves the database as it was at begin(). A failed
+    // commit leaves the transaction open for the rollback.
+    bool begin(QString* error);
+    bool commit(QString* error);
+    void rollback();
+    bool inTransaction() const;
+
     // --- Main
     bool mainBySampleNo(const QString& sampleNo, Rows* rows, QString* error);
     bool mainByStyleNo(const QString& styleNo, Rows* rows, QString* error);
     bool mainOrderedBySampleNo(Rows* rows, QString* error);
     bool mainOrderedByStyleNo(Rows* rows, QString* error); // duplicates kept
+    // One key column of every Main row alone, in the order of the two
+    // queries above, each text handed to `each` as read (NULL as "").
+    enum class MainKey
+    {
+        SampleNo,
+        StyleNo
+    };
+    bool mainKeys(MainKey key, const std::function<void(QStringView)>& each, QString* error);
     bool insertMain(const MainRecord& record, qint64* newRecNo, QString* error);
     bool updateMain(qint64 recNo, const MainRecord& record, QString* error);
     // Deletes the first row (lowest RecNo) whose SampleNo equals the text;
@@ -139,6 +160,10 @@ public:
     bool measurementsOf(const QString& sizeCode, Rows* rows, QString* error);
     bool insertMeasurementRow(const QString& sizeCode, qint64* newRecNo, QString* error);
     bool setMeasurements(qint64 recNo, const Measurements& values, QString* error);
+    // A new row with its code and its four texts in one write, so that a
+    // refused write leaves no half-filled row (SizeRows.cpp).
+    bool insertMeasurements(const QString& sizeCode, const Measurements& values, qint64* newRecNo,
+                            QString* error);
     bool deleteMeasurementRow(qint64 recNo, QString* error);
 
     // --- print: empties the table and adds the one record, as one change.

@@ -5,6 +5,8 @@
 
 #include "core/NumberPrefix.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace orders::db {
@@ -43,6 +45,36 @@ bool OrderDatabase::mainOrderedByStyleNo(Rows* rows, QString* error)
 {
     return select("SELECT * FROM Main ORDER BY StyleNo, RecNo", {}, rows, error,
                   "Main 按 Style No 排序");
+}
+
+bool OrderDatabase::mainKeys(MainKey key, const std::function<void(QStringView)>& each,
+                             QString* error)
+{
+    const bool bySample = key == MainKey::SampleNo;
+    const char* what = bySample ? "Main 按 Sample No 排序" : "Main 按 Style No 排序";
+    sqlite3_stmt* statement =
+        prepareBound(bySample ? "SELECT SampleNo FROM Main ORDER BY SampleNo, RecNo"
+                              : "SELECT StyleNo FROM Main ORDER BY StyleNo, RecNo",
+                     {}, error, what);
+    if (!statement)
+        return false;
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW) {
+            if (error)
+                *error = failure(what);
+            sqlite3_reset(statement);
+            return false;
+        }
+        // UTF-16 straight from the engine: no row, no variant, no copy.
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement, 0));
+        const int bytes = sqlite3_column_bytes16(statement, 0);
+        each(text ? QStringView(text, bytes / 2) : QStringView());
+    }
+    sqlite3_reset(statement);
+    return true;
 }
 
 bool OrderDatabase::insertMain(const MainRecord& record, qint64* newRecNo, QString* error)
