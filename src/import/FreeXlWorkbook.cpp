@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace import {
 
@@ -23,6 +24,8 @@ const QString NotXls = QStringLiteral("这不是 Excel 工作簿 (.xls) 文件")
 const QString Damaged = QStringLiteral("文件已损坏");
 const QString Encrypted = QStringLiteral("工作簿设有打开密码，请在 Excel 中去掉密码、另存后再导入");
 const QString NoSheet = QStringLiteral("工作簿中没有工作表");
+
+constexpr std::size_t SharedTextSlots = 4096;
 
 // Sizes, colours and quantities are mostly small whole numbers: their texts
 // are made once and shared.
@@ -222,13 +225,16 @@ QString FreeXlWorkbook::cellText(int row, int column) const
         }
         return numberText(value.value.double_value);
     case FREEXL_CELL_SST_TEXT: {
-        auto cached = m_sharedTexts.find(value.value.text_value);
-        if (cached == m_sharedTexts.end()) {
-            cached =
-                m_sharedTexts.insert(value.value.text_value,
-                                     core::trimBlanks(QString::fromUtf8(value.value.text_value)));
+        if (m_sharedTexts.empty()) {
+            m_sharedTexts.resize(SharedTextSlots);
         }
-        return *cached;
+        const auto place = reinterpret_cast<std::uintptr_t>(value.value.text_value);
+        SharedText& slot = m_sharedTexts[(place >> 3) % SharedTextSlots];
+        if (slot.place != value.value.text_value) {
+            slot.place = value.value.text_value;
+            slot.text = core::trimBlanks(QString::fromUtf8(value.value.text_value));
+        }
+        return slot.text;
     }
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_DATE:

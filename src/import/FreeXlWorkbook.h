@@ -3,6 +3,8 @@
 #include "import/WorkbookReader.h"
 #include "import/WorkbookStream.h"
 
+#include <vector>
+
 namespace import {
 
 // The workbook reader over FreeXL, with the workbook stream read once more
@@ -39,8 +41,14 @@ private:
     unsigned int m_rows = 0;
     unsigned short m_columns = 0;
     // Shared-string texts by where FreeXL keeps them while the workbook is
-    // open: a text that many cells repeat is converted once.
-    mutable QHash<const char*, QString> m_sharedTexts;
+    // open: a text that many cells repeat is converted once. A slot holds
+    // the last text whose place maps to it.
+    struct SharedText
+    {
+        const char* place = nullptr;
+        QString text;
+    };
+    mutable std::vector<SharedText> m_sharedTexts;
 };
 
 // The message for a workbook that cannot be read, naming the file.
