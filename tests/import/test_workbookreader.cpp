@@ -1,5 +1,6 @@
 #include "import/CellText.h"
 #include "import/FreeXlWorkbook.h"
+#include "support/SeededBytes.h"
 #include "support/XlsFixture.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void unreadableFiles_data();
     void unreadableFiles();
     void nothingAfterClose();
+    void damagedBytesNeverCrash();
 
 private:
     QString book(const QString& name, const QString& body);
@@ -267,6 +269,51 @@ void TestWorkbookReader::nothingAfterClose()
     QCOMPARE(reader.usedRowCount(), 0);
     QVERIFY(!reader.selectSheet(1));
     QCOMPARE(reader.cellText(1, 1), QString());
+}
+
+// Bytes of a good workbook overwritten with noise past the compound file's
+// header: the reader opens or refuses, and every cell reads, never a crash.
+void TestWorkbookReader::damagedBytesNeverCrash()
+{
+    const QString good = book(QStringLiteral("good.xls"), QStringLiteral(R"(
+s = wb.add_sheet('S')
+for r in range(40):
+    s.write(r, 0, 'row %d' % r); s.write(r, 1, r * 1.5); s.write(r, 2, u'红色')
+s.row(3).set_cell_error(4, '#DIV/0!')
+)"));
+    QFile in(good);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    int opened = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        QByteArray damaged = bytes;
+        const QByteArray noise = testbytes::seeded(seed, 16);
+        const int at = 512 + int(seed * 97 % std::uint32_t(bytes.size() - 512 - 16));
+        damaged.replace(at, noise.size(), noise);
+        const QString path = m_dir.filePath(QStringLiteral("noise.xls"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(damaged);
+        out.close();
+        import::FreeXlWorkbook reader;
+        QString error;
+        if (!reader.open(path, &error)) {
+            QVERIFY(error.contains(QStringLiteral("noise.xls")));
+            continue;
+        }
+        ++opened;
+        for (int sheet = 1; sheet <= reader.sheetCount(); ++sheet) {
+            QVERIFY(reader.selectSheet(sheet));
+            const int last = reader.firstUsedRow() + reader.usedRowCount() - 1;
+            for (int row = 1; row <= std::min(last, 100); ++row) {
+                for (int column = 1; column <= 13; ++column) {
+                    reader.cellText(row, column);
+                    reader.cellError(row, column);
+                }
+            }
+        }
+    }
+    QVERIFY(opened > 0); // some noise falls where it does no harm
 }
 
 QTEST_GUILESS_MAIN(TestWorkbookReader)
