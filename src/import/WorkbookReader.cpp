@@ -4,4 +4,9 @@ namespace import {
 
 WorkbookReader::~WorkbookReader() = default;
 
+QString WorkbookReader::cellError(int, int) const
+{
+    return QString();
+}
+
 } // namespace import

@@ -29,6 +29,8 @@ public:
     // first used row to the last, so a range that starts at row 3 and ends at
     // row 10 counts 8. An empty sheet counts 1 (its used range is A1).
     virtual int usedRowCount() const = 0;
+    // The used range's first row (1 for an empty sheet, 0 when none is open).
+    virtual int firstUsedRow() const = 0;
 
     // The text of a cell of the active sheet, by its place on the sheet (not
     // in the used range): a text as it is, a number in
@@ -36,6 +38,10 @@ public:
     // significant digits), an empty or missing cell "", all cut of the
     // spaces at both ends as Trim does.
     virtual QString cellText(int row, int column) const = 0;
+
+    // When a cell of the active sheet holds an error value, its text
+    // ("#DIV/0!"): such a cell has no text to import. Empty otherwise.
+    virtual QString cellError(int row, int column) const;
 };
 
 } // namespace import

@@ -7,6 +7,7 @@
 #include "tagprint/run/PrintRun.h"
 #include "windows/BarcodePanel.h"
 #include "windows/ImportControls.h"
+#include "windows/ImportRun.h"
 #include "windows/LossPanel.h"
 #include "windows/MeasureFlagsPanel.h"
 #include "windows/ModeMenu.h"
@@ -18,6 +19,7 @@
 #include "windows/SaveButtons.h"
 #include "windows/frmPrn.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -131,6 +133,24 @@ void frmMain::connectPanels()
     connect(barcode, &BarcodePanel::optionChosen, this, &frmMain::showBarcodeOption);
     connect(barcode, &BarcodePanel::printQuantityChanged, this,
             [this] { m_print->setConfirmEnabled(true); });
+
+    // The import; a picked format or phrase also ends the operator's work on
+    // a field.
+    connect(m_import.get(), &ImportControls::chooseFileClicked, this, &frmMain::XPButton13_Click);
+    connect(record, &OrderRecordPanel::formatPicked, this, &frmMain::importFieldFinished);
+    connect(phrases, &PhrasePanels::phrasePicked, this, &frmMain::importFieldFinished);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (stopImportForClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) {
+        printRunWindowClosed();
+    }
 }
 
 } // namespace windows

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QCloseEvent;
@@ -27,10 +28,15 @@ namespace tagprint::run {
 class PrintRun;
 }
 
+namespace import {
+class WorkbookReader;
+}
+
 namespace windows {
 
 class BarcodePanel;
 class ImportControls;
+class ImportRun;
 class LossPanel;
 class MeasureFlagsPanel;
 class ModeMenu;
@@ -137,6 +143,19 @@ public:
     void removePhrase(orders::db::PhraseList which);        // "-"
     void showSizeWindow();                                  // SIZE维护
 
+    // --- workbook import (frmMain_import.cpp) ---
+    void XPButton13_Click(); // 选择文件
+    QString sformat(const QString& ss) const;
+    void importSmallTag();
+    void importOrderBook();
+    // The operator finished a field: a required-field wait looks again.
+    void importFieldFinished();
+    bool isImporting() const { return m_importRun != nullptr; }
+    bool isImportWaiting() const;
+    // What opens the chosen workbook (the FreeXL reader unless replaced).
+    using WorkbookOpener = std::function<std::unique_ptr<import::WorkbookReader>()>;
+    void setWorkbookOpener(WorkbookOpener opener);
+
     // --- the control groups ---
     OrderRecordPanel& record() const { return *m_record; }
     ModeMenu& modeMenu() const { return *m_menu; }
@@ -146,6 +165,7 @@ public:
     PhrasePanels& phrases() const { return *m_phrases; }
     BarcodePanel& barcode() const { return *m_barcode; }
     PrintOptions& printOptions() const { return *m_print; }
+    ImportControls& importControls() const { return *m_import; }
 
     // The data cursors of the window. One connection to the order database
     // serves all five roles: rows come back whole, so the roles never overlap.
@@ -161,12 +181,17 @@ public:
     orders::db::OrderDatabase& database() const;
 
 protected:
-    // The copy count goes back to 1 when the window closes.
+    // Closing ends an import first; the copy count goes back to 1.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void connectPanels();
     void makePrintRun();
+    // The print run's part of a close that goes ahead.
+    void printRunWindowClosed();
+    void runImport(bool smallTag);
+    // Closing during an import ends the import first; true when it does.
+    bool stopImportForClose();
     void load();
     void openDatabase();
     bool ensureDatabase(QString* error);
@@ -192,6 +217,9 @@ private:
     std::unique_ptr<PrintRunHost> m_runHost;
     std::unique_ptr<tagprint::run::PrintRun> m_run;
     bool m_deleteAfterRun = false;
+    std::unique_ptr<ImportRun> m_importRun; // while an import runs
+    WorkbookOpener m_openWorkbook;
+    bool m_closeAfterImport = false;
 };
 
 } // namespace windows

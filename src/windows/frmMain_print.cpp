@@ -13,8 +13,6 @@
 #include "windows/PrintRunServices.h"
 #include "windows/QuantityGridPanel.h"
 
-#include <QCloseEvent>
-
 namespace windows {
 
 void frmMain::makePrintRun()
@@ -61,20 +59,17 @@ orders::db::OrderDatabase* frmMain::printDatabase(QString* error)
     return ensureDatabase(error) ? &Adodc0() : nullptr;
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
+void frmMain::printRunWindowClosed()
 {
-    QWidget::closeEvent(event);
-    if (event->isAccepted()) {
-        // Whatever fails here is skipped: the window closes all the same.
-        printers::prn1::SetDefaultCopies(1);
-        printers::prn1::SetPrinterCopies(1, this);
-        printers::currentPrinter().Copies = 1;
-        // Closed during a wait of the run: the run on the stack still uses
-        // this window, so it goes once the run has ended.
-        if (m_run->isRunning() && testAttribute(Qt::WA_DeleteOnClose)) {
-            setAttribute(Qt::WA_DeleteOnClose, false);
-            m_deleteAfterRun = true;
-        }
+    // Whatever fails here is skipped: the window closes all the same.
+    printers::prn1::SetDefaultCopies(1);
+    printers::prn1::SetPrinterCopies(1, this);
+    printers::currentPrinter().Copies = 1;
+    // Closed during a wait of the run: the run on the stack still uses this
+    // window, so it goes once the run has ended.
+    if (m_run->isRunning() && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        m_deleteAfterRun = true;
     }
 }
 

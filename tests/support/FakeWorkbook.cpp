@@ -55,6 +55,23 @@ int FakeWorkbook::usedRowCount() const
     return std::max(int(sheets.at(m_active - 1).rows.size()), 1);
 }
 
+int FakeWorkbook::firstUsedRow() const
+{
+    if (m_active < 1 || m_active > sheetCount()) {
+        return 0;
+    }
+    const Sheet& sheet = sheets.at(m_active - 1);
+    return sheet.rows.isEmpty() ? 1 : sheet.firstRow;
+}
+
+QString FakeWorkbook::cellError(int row, int column) const
+{
+    if (m_active < 1 || m_active > sheetCount()) {
+        return QString();
+    }
+    return sheets.at(m_active - 1).errors.value({row, column});
+}
+
 QString FakeWorkbook::cellText(int row, int column) const
 {
     if (m_active < 1 || m_active > sheetCount() || column < 1) {

@@ -3,6 +3,8 @@
 #include "import/WorkbookReader.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QStringList>
 
 // A workbook the test lays out: its sheets' used ranges as rows of cell
@@ -13,8 +15,9 @@ class FakeWorkbook : public import::WorkbookReader
 public:
     struct Sheet
     {
-        int firstRow = 1;        // where the used range starts
-        QList<QStringList> rows; // from firstRow on; empty: an empty sheet
+        int firstRow = 1;                      // where the used range starts
+        QList<QStringList> rows;               // from firstRow on; empty: an empty sheet
+        QMap<QPair<int, int>, QString> errors; // (row, column): error value
     };
 
     QList<Sheet> sheets;
@@ -31,6 +34,8 @@ public:
     bool selectSheet(int index) override;
     int activeSheet() const override;
     int usedRowCount() const override;
+    int firstUsedRow() const override;
+    QString cellError(int row, int column) const override;
     QString cellText(int row, int column) const override;
 
 private:

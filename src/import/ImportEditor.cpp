@@ -1,0 +1,7 @@
+#include "import/ImportEditor.h"
+
+namespace import {
+
+ImportEditor::~ImportEditor() = default;
+
+} // namespace import
