@@ -15,12 +15,12 @@
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
 #include "skin/XPButton.h"
+#include "windows/BusyPointer.h"
 #include "windows/ClickLabel.h"
 #include "windows/Twips.h"
 #include "windows/frmPaper.h"
 #include "windows/frmprn1.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,16 +39,6 @@ using printers::prn1::state;
 namespace {
 
 frmPrn* s_loaded = nullptr;
-
-// The hourglass while a list fills, on every way out.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // Frames and option buttons take the system's window colour.
 void systemWindowBack(QWidget* control)

@@ -9,9 +9,9 @@
 #include "printers/SpoolerTexts.h"
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
+#include "windows/BusyPointer.h"
 #include "windows/Twips.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,15 +28,6 @@ using printers::prn1::state;
 namespace {
 
 frmprn1* s_loaded = nullptr;
-
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 QComboBox* comboBox(QWidget* window, const char* name, const QRect& place)
 {
