@@ -17,6 +17,7 @@
 #include "skin/XPButton.h"
 #include "windows/BusyPointer.h"
 #include "windows/ClickLabel.h"
+#include "windows/PrinterChoice.h"
 #include "windows/Twips.h"
 #include "windows/frmPaper.h"
 #include "windows/frmprn1.h"
@@ -289,20 +290,10 @@ void frmPrn::setOption(int index)
 void frmPrn::FillPrinterList()
 {
     m_list1->clear();
-    const QString current = printers::currentPrinter().DeviceName;
-    const QStringList names = printers::currentPrinter().installedPrinters();
-    int position = -1;
-    for (int i = 0; i < names.size(); ++i) {
-        m_list1->addItem(names[i]);
-        if (position < 0 && names[i] == current) {
-            position = i;
-        }
-    }
-    if (!names.isEmpty()) {
-        m_list1->setCurrentRow(position < 0 ? 0 : position);
-    } else {
-        core::msgBox(QStringLiteral("没有可用的打印机！"), QString(), MsgButtons::Ok,
-                     MsgIcon::Information, this);
+    const PrinterChoice choice = installedPrinterChoice(this);
+    m_list1->addItems(choice.names);
+    if (choice.row >= 0) {
+        m_list1->setCurrentRow(choice.row);
     }
 }
 

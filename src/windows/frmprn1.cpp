@@ -10,6 +10,7 @@
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
 #include "windows/BusyPointer.h"
+#include "windows/PrinterChoice.h"
 #include "windows/Twips.h"
 
 #include <QButtonGroup>
@@ -177,21 +178,11 @@ void frmprn1::FillPrinterCombo()
 {
     QComboBox* box = m_cboPrinter[0];
     box->clear();
-    const QString current = printers::currentPrinter().DeviceName;
-    const QStringList names = printers::currentPrinter().installedPrinters();
-    int position = -1;
-    for (int i = 0; i < names.size(); ++i) {
-        box->addItem(names[i]);
-        if (position < 0 && names[i] == current) {
-            position = i;
-        }
-    }
+    const PrinterChoice choice = installedPrinterChoice(this);
+    box->addItems(choice.names);
     box->setCurrentIndex(-1); // the combo's own pick of the first item is no choice
-    if (!names.isEmpty()) {
-        setListIndex(0, position < 0 ? 0 : position);
-    } else {
-        core::msgBox(QStringLiteral("没有可用的打印机！"), QString(), core::MsgButtons::Ok,
-                     core::MsgIcon::Information, this);
+    if (choice.row >= 0) {
+        setListIndex(0, choice.row);
     }
 }
 
