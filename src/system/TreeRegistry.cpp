@@ -2,6 +2,8 @@
 
 #include "core/CodePage936.h"
 
+#include <utility>
+
 namespace sysapi {
 
 namespace {
@@ -58,6 +60,20 @@ std::int32_t TreeRegistry::reach(KeyHandle key, Reached* at)
     return at->key ? regerror::Success : regerror::KeyDeleted;
 }
 
+std::int32_t TreeRegistry::reachSubKey(KeyHandle key, const QByteArray& subKey, Reached* at,
+                                       QStringList* names)
+{
+    if (const std::int32_t status = reach(key, at)) {
+        return status;
+    }
+    std::optional<QStringList> path = pathOf(subKey);
+    if (!path) {
+        return regerror::BadPathname;
+    }
+    *names = std::move(*path);
+    return regerror::Success;
+}
+
 KeyHandle TreeRegistry::remember(const Place& where)
 {
     const KeyHandle handle = m_next++;
@@ -69,14 +85,11 @@ std::int32_t TreeRegistry::openPath(KeyHandle key, const QByteArray& subKey, boo
                                     KeyHandle* result)
 {
     Reached at;
-    if (const std::int32_t status = reach(key, &at)) {
+    QStringList names;
+    if (const std::int32_t status = reachSubKey(key, subKey, &at, &names)) {
         return status;
     }
-    const std::optional<QStringList> names = pathOf(subKey);
-    if (!names) {
-        return regerror::BadPathname;
-    }
-    at.where.path += *names;
+    at.where.path += names;
     if (!at.tree.find(at.where.path)) {
         if (!create) {
             return regerror::FileNotFound;
@@ -169,17 +182,14 @@ std::int32_t TreeRegistry::deleteValue(KeyHandle key, const QByteArray& name)
 std::int32_t TreeRegistry::deleteKey(KeyHandle key, const QByteArray& subKey)
 {
     Reached at;
-    if (const std::int32_t status = reach(key, &at)) {
+    QStringList names;
+    if (const std::int32_t status = reachSubKey(key, subKey, &at, &names)) {
         return status;
     }
-    const std::optional<QStringList> names = pathOf(subKey);
-    if (!names) {
-        return regerror::BadPathname;
-    }
-    if (names->isEmpty()) {
+    if (names.isEmpty()) {
         return regerror::AccessDenied; // not the key itself, nor a root
     }
-    at.where.path += *names;
+    at.where.path += names;
     const QString last = at.where.path.takeLast();
     RegistryTree::Key* above = at.tree.find(at.where.path);
     RegistryTree::Key* doomed = above ? above->subkey(last) : nullptr;

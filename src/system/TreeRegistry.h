@@ -55,6 +55,9 @@ private:
     bool place(KeyHandle key, Place* out) const;
     // Loads the root of `key` and finds its key: 0, or the status.
     std::int32_t reach(KeyHandle key, Reached* at);
+    // The same, and the names of the path `subKey` below it.
+    std::int32_t reachSubKey(KeyHandle key, const QByteArray& subKey, Reached* at,
+                             QStringList* names);
     // Opens the path `subKey` under `key`, making what is missing if `create`.
     std::int32_t openPath(KeyHandle key, const QByteArray& subKey, bool create, KeyHandle* result);
     KeyHandle remember(const Place& where);
