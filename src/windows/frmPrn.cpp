@@ -332,22 +332,20 @@ void frmPrn::FillPaperList(const QString& printerName, const QString& port)
 
 void frmPrn::SelectDefaultPaper(int n)
 {
-    const int count = std::min(n, m_list2->count());
-    const std::int16_t chosen = state().ChosenPaper;
-    for (int i = 0; i < count; ++i) {
-        if (m_list2->item(i)->data(Qt::UserRole).toInt() == chosen) {
-            m_list2->setCurrentRow(i);
-            return;
-        }
+    QList<int> numbers;
+    for (int i = 0; i < std::min(n, m_list2->count()); ++i) {
+        numbers.append(m_list2->item(i)->data(Qt::UserRole).toInt());
     }
     const std::int16_t paperSize = state().DevModeBuf.dmPaperSize;
-    for (int i = 0; i < count; ++i) {
-        if (m_list2->item(i)->data(Qt::UserRole).toInt() == paperSize) {
-            m_list2->setCurrentRow(i);
-            m_label3->setText(
-                printers::prn1::defaultPaperLabel(m_list2->item(i)->text(), paperSize));
-            return;
-        }
+    const printers::prn1::PaperPick pick =
+        printers::prn1::pickPaper(numbers, state().ChosenPaper, paperSize);
+    if (pick.row < 0) {
+        return;
+    }
+    m_list2->setCurrentRow(pick.row);
+    if (pick.byDefault) {
+        m_label3->setText(
+            printers::prn1::defaultPaperLabel(m_list2->item(pick.row)->text(), paperSize));
     }
 }
 

@@ -238,20 +238,14 @@ void frmprn1::FillPaperCombo(const QString& printerName, const QString& port)
 void frmprn1::SelectComboPaper(int n)
 {
     QComboBox* box = m_cboPrinter[1];
-    const int count = std::min(n, box->count());
-    const std::int16_t chosen = state().ChosenPaper;
-    for (int i = 0; i < count; ++i) {
-        if (box->itemData(i).toInt() == chosen) {
-            setListIndex(1, i);
-            return;
-        }
+    QList<int> numbers;
+    for (int i = 0; i < std::min(n, box->count()); ++i) {
+        numbers.append(box->itemData(i).toInt());
     }
-    const std::int16_t paperSize = state().DevModeBuf.dmPaperSize;
-    for (int i = 0; i < count; ++i) {
-        if (box->itemData(i).toInt() == paperSize) {
-            setListIndex(1, i);
-            return;
-        }
+    const printers::prn1::PaperPick pick =
+        printers::prn1::pickPaper(numbers, state().ChosenPaper, state().DevModeBuf.dmPaperSize);
+    if (pick.row >= 0) {
+        setListIndex(1, pick.row);
     }
 }
 
