@@ -15,6 +15,7 @@
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
 #include "skin/XPButton.h"
+#include "windows/BringToFront.h"
 #include "windows/BusyPointer.h"
 #include "windows/ClickLabel.h"
 #include "windows/PrinterChoice.h"
@@ -170,12 +171,7 @@ frmPrn* frmPrn::loaded()
 frmPrn& frmPrn::showModeless()
 {
     frmPrn& window = instance();
-    if (window.isMinimized()) {
-        window.showNormal();
-    }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    bringToFront(&window);
     return window;
 }
 
@@ -201,12 +197,7 @@ void frmPrn::showModalUntilUnloaded()
         }
         setWindowModality(Qt::ApplicationModal);
     }
-    if (isMinimized()) {
-        showNormal();
-    }
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     wait.exec();
 }
 

@@ -9,6 +9,7 @@
 #include "printers/SpoolerTexts.h"
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
+#include "windows/BringToFront.h"
 #include "windows/BusyPointer.h"
 #include "windows/PrinterChoice.h"
 #include "windows/Twips.h"
@@ -134,12 +135,7 @@ frmprn1& frmprn1::showChooser(bool modal)
         window.hide();
         window.setWindowModality(wanted);
     }
-    if (window.isMinimized()) {
-        window.showNormal();
-    }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    bringToFront(&window);
     return window;
 }
 
