@@ -13,14 +13,14 @@
 //     many controls.
 //
 //   bench_editor [--benchmark_filter=...]   (TOLVANE_BENCH_DIR: where the files go)
+#include "BenchSupport.h"
+
 #include "app/init.h"
 #include "core/CodePage936.h"
 #include "core/MessageBoxService.h"
 #include "core/ProgramFolder.h"
 #include "core/ProgramState.h"
 #include "orders/OrderSave.h"
-#include "orders/db/ConnectionString.h"
-#include "orders/db/DatabaseMaker.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/frmMain.h"
 
@@ -43,20 +43,7 @@
 
 namespace {
 
-constexpr int Styles = 20000;
-constexpr int SamplesPerStyle = 5;
-const char* const Colors[] = {"RED", "BLUE", "GREEN", "BLACK", "WHITE", "GREY", "NAVY"};
-const char* const Sizes[] = {"110", "90", "XL", "100", "L", "120"};
-const QString Password = QStringLiteral("k7pq2wm4vz8xhe1ny");
-
-QString sampleNo(int i)
-{
-    return QStringLiteral("SP%1").arg(i, 6, 10, QLatin1Char('0'));
-}
-QString styleNo(int i)
-{
-    return QStringLiteral("ST%1").arg(i, 5, 10, QLatin1Char('0'));
-}
+using namespace benchsupport;
 
 // In use from the heap, large blocks (their own mappings) included.
 double heapMB()
@@ -76,12 +63,6 @@ double residentMB()
                : 0;
 }
 
-void fail(const QString& what)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(what));
-    std::abort();
-}
-
 // A program folder with settings, password, label program and the database.
 struct Bench
 {
@@ -99,10 +80,7 @@ struct Bench
 
     Bench()
     {
-        const QByteArray where = qgetenv("TOLVANE_BENCH_DIR");
-        dir = std::make_unique<QTemporaryDir>(
-            (where.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(where)) +
-            QStringLiteral("/editor-bench-XXXXXX"));
+        dir = benchFolder(QStringLiteral("editor"));
         const QString folder = dir->path();
         QDir(folder).mkpath(QStringLiteral("Data"));
         QDir(folder).mkpath(QStringLiteral("labelprog"));
@@ -123,14 +101,7 @@ struct Bench
         password.close();
 
         dbFile = folder + QStringLiteral("/Data/bresk.db");
-        connStr = orders::db::buildConnectionString(dbFile, Password);
-        QString error;
-        if (!orders::db::createDatabase(dbFile, Password, QStringLiteral(TOLVANE_SCHEMA_DIR),
-                                        orders::db::Seed::None, &error))
-            fail(error);
-        db = std::make_unique<orders::db::OrderDatabase>();
-        if (!db->open(connStr, &error))
-            fail(error);
+        db = newOrderDatabase(dbFile, &connStr);
         fill();
         core::setProgramFolder(folder);
         core::init::state().DbPath = dbFile;
@@ -142,52 +113,9 @@ struct Bench
     {
         QElapsedTimer timer;
         timer.start();
-        sqlite3* h = db->handle();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* main = nullptr;
-        sqlite3_stmt* color = nullptr;
-        sqlite3_stmt* size = nullptr;
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO Main (SampleNo, StyleNo, StyleName, Price, Qua, "
-                           "PrtStyle, chandi, SXT) VALUES (?, ?, '衬衫', '1,234.56', "
-                           "'面料:100%棉', '普通吊牌', '中国', '1111')",
-                           -1, &main, nullptr);
-        sqlite3_prepare_v2(h, "INSERT INTO Color (StyleNo, ColorNo) VALUES (?, ?)", -1, &color,
-                           nullptr);
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO StySize (StyleNo, ColorNo, SizeNo, Quantity) "
-                           "VALUES (?, ?, ?, ?)",
-                           -1, &size, nullptr);
         // Samples are added style by style but numbered across styles, so
         // the two lists come in different orders, as in a real database.
-        for (int s = 0; s < Styles; ++s) {
-            const QByteArray style = styleNo(s).toUtf8();
-            for (int k = 0; k < SamplesPerStyle; ++k) {
-                const QByteArray sample = sampleNo(k * Styles + s).toUtf8();
-                sqlite3_bind_text(main, 1, sample.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(main, 2, style.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(main);
-                sqlite3_reset(main);
-            }
-            for (const char* c : Colors) {
-                sqlite3_bind_text(color, 1, style.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(color, 2, c, -1, SQLITE_STATIC);
-                sqlite3_step(color);
-                sqlite3_reset(color);
-                for (const char* z : Sizes) {
-                    sqlite3_bind_text(size, 1, style.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(size, 2, c, -1, SQLITE_STATIC);
-                    sqlite3_bind_text(size, 3, z, -1, SQLITE_STATIC);
-                    sqlite3_bind_double(size, 4, 10);
-                    sqlite3_step(size);
-                    sqlite3_reset(size);
-                }
-            }
-        }
-        sqlite3_finalize(main);
-        sqlite3_finalize(color);
-        sqlite3_finalize(size);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        fillOrders(db->handle(), SampleNumbers::AcrossStyles);
         std::fprintf(stderr, "filled %d orders in %.1f s (%s)\n", Styles * SamplesPerStyle,
                      timer.elapsed() / 1000.0, qPrintable(dir->path()));
     }
@@ -355,13 +283,6 @@ void BM_EditorSave(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditorSave)->Unit(benchmark::kMillisecond)->Iterations(30);
-
-struct RawStatement
-{
-    sqlite3_stmt* s = nullptr;
-    RawStatement(sqlite3* h, const char* sql) { sqlite3_prepare_v2(h, sql, -1, &s, nullptr); }
-    ~RawStatement() { sqlite3_finalize(s); }
-};
 
 // The same 50 rows (1 Main, 7 Color, 42 StySize) in one transaction.
 void BM_RawSaveOneTransaction(benchmark::State& state)

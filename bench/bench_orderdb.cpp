@@ -6,9 +6,9 @@
 // collation against SQLite's NOCASE on the same 100,000 keys.
 //
 //   bench_orderdb [--benchmark_filter=...]    (TOLVANE_BENCH_DIR: where the file goes)
+#include "BenchSupport.h"
+
 #include "core/NumberPrefix.h"
-#include "orders/db/ConnectionString.h"
-#include "orders/db/DatabaseMaker.h"
 #include "orders/db/OrderDatabase.h"
 
 #include <QCoreApplication>
@@ -25,19 +25,7 @@
 
 namespace {
 
-constexpr int Styles = 20000;
-constexpr int SamplesPerStyle = 5;
-const char* const Colors[] = {"RED", "BLUE", "GREEN", "BLACK", "WHITE", "GREY", "NAVY"};
-const char* const Sizes[] = {"110", "90", "XL", "100", "L", "120"};
-
-QString sampleNo(int i)
-{
-    return QStringLiteral("SP%1").arg(i, 6, 10, QLatin1Char('0'));
-}
-QString styleNo(int i)
-{
-    return QStringLiteral("ST%1").arg(i, 5, 10, QLatin1Char('0'));
-}
+using namespace benchsupport;
 
 void numberPrefixFunction(sqlite3_context* context, int, sqlite3_value** argv)
 {
@@ -60,24 +48,8 @@ struct Bench
 
     Bench()
     {
-        const QByteArray where = qgetenv("TOLVANE_BENCH_DIR");
-        dir = std::make_unique<QTemporaryDir>(
-            (where.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(where)) +
-            QStringLiteral("/orderdb-bench-XXXXXX"));
-        const QString file = dir->path() + QStringLiteral("/bresk.db");
-        connStr = orders::db::buildConnectionString(file, QStringLiteral("k7pq2wm4vz8xhe1ny"));
-        QString error;
-        if (!orders::db::createDatabase(file, QStringLiteral("k7pq2wm4vz8xhe1ny"),
-                                        QStringLiteral(TOLVANE_SCHEMA_DIR), orders::db::Seed::None,
-                                        &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            std::abort();
-        }
-        db = std::make_unique<orders::db::OrderDatabase>();
-        if (!db->open(connStr, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            std::abort();
-        }
+        dir = benchFolder(QStringLiteral("orderdb"));
+        db = newOrderDatabase(dir->path() + QStringLiteral("/bresk.db"), &connStr);
         sqlite3_create_function(db->handle(), "numprefix", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                 nullptr, numberPrefixFunction, nullptr, nullptr);
         fill();
@@ -88,56 +60,14 @@ struct Bench
         QElapsedTimer timer;
         timer.start();
         sqlite3* h = db->handle();
-        sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* main = nullptr;
-        sqlite3_stmt* color = nullptr;
-        sqlite3_stmt* size = nullptr;
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO Main (SampleNo, StyleNo, StyleName, Price, Qua, "
-                           "PrtStyle, chandi, SXT) VALUES (?, ?, '衬衫', '1,234.56', "
-                           "'面料:100%棉', '普通吊牌', '中国', '1111')",
-                           -1, &main, nullptr);
-        sqlite3_prepare_v2(h, "INSERT INTO Color (StyleNo, ColorNo) VALUES (?, ?)", -1, &color,
-                           nullptr);
-        sqlite3_prepare_v2(h,
-                           "INSERT INTO StySize (StyleNo, ColorNo, SizeNo, Quantity) "
-                           "VALUES (?, ?, ?, ?)",
-                           -1, &size, nullptr);
-        for (int s = 0; s < Styles; ++s) {
-            const QByteArray style = styleNo(s).toUtf8();
-            for (int k = 0; k < SamplesPerStyle; ++k) {
-                const QByteArray sample = sampleNo(s * SamplesPerStyle + k).toUtf8();
-                sqlite3_bind_text(main, 1, sample.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(main, 2, style.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_step(main);
-                sqlite3_reset(main);
-            }
-            for (const char* c : Colors) {
-                sqlite3_bind_text(color, 1, style.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(color, 2, c, -1, SQLITE_STATIC);
-                sqlite3_step(color);
-                sqlite3_reset(color);
-                for (const char* z : Sizes) {
-                    sqlite3_bind_text(size, 1, style.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(size, 2, c, -1, SQLITE_STATIC);
-                    sqlite3_bind_text(size, 3, z, -1, SQLITE_STATIC);
-                    sqlite3_bind_double(size, 4, 10);
-                    sqlite3_step(size);
-                    sqlite3_reset(size);
-                }
-            }
-        }
-        sqlite3_finalize(main);
-        sqlite3_finalize(color);
-        sqlite3_finalize(size);
+        fillOrders(h, SampleNumbers::ByStyle);
         // The same 100,000 sample numbers under SQLite's NOCASE, to weigh the
         // collation alone.
         sqlite3_exec(h,
                      "CREATE TABLE KeysNocase (RecNo INTEGER PRIMARY KEY, "
                      "SampleNo TEXT COLLATE NOCASE);"
                      "CREATE INDEX KeysNocase_SampleNo ON KeysNocase (SampleNo);"
-                     "INSERT INTO KeysNocase SELECT RecNo, SampleNo FROM Main;"
-                     "COMMIT",
+                     "INSERT INTO KeysNocase SELECT RecNo, SampleNo FROM Main;",
                      nullptr, nullptr, nullptr);
         orders::db::Rows rows;
         QString error;
@@ -180,13 +110,6 @@ BENCHMARK(BM_LayerLookup)
     ->Arg(int(orders::db::SizeOrder::NumberAscending))
     ->Arg(int(orders::db::SizeOrder::TextDescending))
     ->Arg(int(orders::db::SizeOrder::NumberDescending));
-
-struct RawStatement
-{
-    sqlite3_stmt* s = nullptr;
-    RawStatement(sqlite3* h, const char* sql) { sqlite3_prepare_v2(h, sql, -1, &s, nullptr); }
-    ~RawStatement() { sqlite3_finalize(s); }
-};
 
 void BM_RawLookup(benchmark::State& state)
 {

@@ -6,11 +6,11 @@
 // shapelib open, 41 field writes and close.
 //
 //   bench_printrecord [--benchmark_filter=...]    (TOLVANE_BENCH_DIR: where the files go)
+#include "BenchSupport.h"
+
 #include "core/CodePage936.h"
 #include "core/NumberPrefix.h"
 #include "core/PrintFields.h"
-#include "orders/db/ConnectionString.h"
-#include "orders/db/DatabaseMaker.h"
 #include "orders/db/OrderDatabase.h"
 #include "tagprint/PrintDbf.h"
 #include "tagprint/run/PrintRecord.h"
@@ -29,11 +29,7 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString& why)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(why));
-    std::abort();
-}
+using namespace benchsupport;
 
 struct Bench
 {
@@ -52,21 +48,9 @@ struct Bench
 
     Bench()
     {
-        const QByteArray where = qgetenv("TOLVANE_BENCH_DIR");
-        dir = std::make_unique<QTemporaryDir>(
-            (where.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(where)) +
-            QStringLiteral("/printrecord-bench-XXXXXX"));
-        const QString file = dir->path() + QStringLiteral("/bresk.db");
-        const QString password = QStringLiteral("k7pq2wm4vz8xhe1ny");
+        dir = benchFolder(QStringLiteral("printrecord"));
+        db = newOrderDatabase(dir->path() + QStringLiteral("/bresk.db"));
         QString error;
-        if (!orders::db::createDatabase(file, password, QStringLiteral(TOLVANE_SCHEMA_DIR),
-                                        orders::db::Seed::None, &error)) {
-            fail(error);
-        }
-        db = std::make_unique<orders::db::OrderDatabase>();
-        if (!db->open(orders::db::buildConnectionString(file, password), &error)) {
-            fail(error);
-        }
         dbf = dir->path() + QStringLiteral("/print.dbf");
         if (!tagprint::printdbf::create(dbf, &error)) {
             fail(error);

@@ -37,6 +37,49 @@ void refill(db::OrderDatabase& db, PhraseList which, const QString& done, Outcom
     }
 }
 
+using FailureText = QString (*)(PhraseList, const QString&, const QString&);
+
+// A trimmed entry and the rows that hold it.
+struct Found
+{
+    QString phrase;
+    db::Rows rows;
+    Outcome out;
+};
+
+Outcome failed(PhraseList which, const QString& error, FailureText failureText, Found* found)
+{
+    found->out.kind = Outcome::Kind::Failed;
+    found->out.message = failureText(which, found->phrase, error);
+    return found->out;
+}
+
+// Trims the entry and looks it up; false, with the outcome set, when there is
+// nothing more to do (a blank entry or a failed look-up).
+bool lookUp(db::OrderDatabase& db, PhraseList which, const QString& entry, FailureText failureText,
+            Found* found)
+{
+    found->phrase = core::trimBlanks(entry);
+    if (found->phrase.isEmpty()) {
+        return false;
+    }
+    QString error;
+    if (!db.phrasesEqual(which, found->phrase, &found->rows, &error)) {
+        failed(which, error, failureText, found);
+        return false;
+    }
+    return true;
+}
+
+// The outcome of a look-up or write that took effect, with the list again.
+Outcome settled(db::OrderDatabase& db, PhraseList which, Outcome::Kind kind, const QString& done,
+                Found* found)
+{
+    found->out.kind = kind;
+    refill(db, which, done, &found->out);
+    return found->out;
+}
+
 } // namespace
 
 bool readList(db::OrderDatabase& db, PhraseList which, QStringList* phrases, QString* error)
@@ -55,60 +98,36 @@ bool readList(db::OrderDatabase& db, PhraseList which, QStringList* phrases, QSt
 
 Outcome add(db::OrderDatabase& db, PhraseList which, const QString& entry)
 {
-    Outcome out;
-    const QString phrase = core::trimBlanks(entry);
-    if (phrase.isEmpty()) {
-        return out;
+    Found found;
+    if (!lookUp(db, which, entry, addFailureText, &found)) {
+        return found.out;
     }
-    db::Rows found;
+    if (!found.rows.isEmpty()) {
+        return settled(db, which, Outcome::Kind::AlreadyStored, QString(), &found);
+    }
     QString error;
-    if (!db.phrasesEqual(which, phrase, &found, &error)) {
-        out.kind = Outcome::Kind::Failed;
-        out.message = addFailureText(which, phrase, error);
-        return out;
+    if (!db.insertPhrase(which, found.phrase, nullptr, &error)) {
+        return failed(which, error, addFailureText, &found);
     }
-    if (!found.isEmpty()) {
-        out.kind = Outcome::Kind::AlreadyStored;
-        refill(db, which, QString(), &out);
-        return out;
-    }
-    if (!db.insertPhrase(which, phrase, nullptr, &error)) {
-        out.kind = Outcome::Kind::Failed;
-        out.message = addFailureText(which, phrase, error);
-        return out;
-    }
-    out.kind = Outcome::Kind::Added;
-    refill(db, which, QStringLiteral("“%1”已经存入，").arg(phrase), &out);
-    return out;
+    return settled(db, which, Outcome::Kind::Added,
+                   QStringLiteral("“%1”已经存入，").arg(found.phrase), &found);
 }
 
 Outcome remove(db::OrderDatabase& db, PhraseList which, const QString& removal)
 {
-    Outcome out;
-    const QString phrase = core::trimBlanks(removal);
-    if (phrase.isEmpty()) {
-        return out;
+    Found found;
+    if (!lookUp(db, which, removal, removeFailureText, &found)) {
+        return found.out;
     }
-    db::Rows found;
+    if (found.rows.size() != 1) {
+        return settled(db, which, Outcome::Kind::NotRemoved, QString(), &found);
+    }
     QString error;
-    if (!db.phrasesEqual(which, phrase, &found, &error)) {
-        out.kind = Outcome::Kind::Failed;
-        out.message = removeFailureText(which, phrase, error);
-        return out;
+    if (!db.deletePhrase(which, found.rows.first().recNo(), &error)) {
+        return failed(which, error, removeFailureText, &found);
     }
-    if (found.size() != 1) {
-        out.kind = Outcome::Kind::NotRemoved;
-        refill(db, which, QString(), &out);
-        return out;
-    }
-    if (!db.deletePhrase(which, found.first().recNo(), &error)) {
-        out.kind = Outcome::Kind::Failed;
-        out.message = removeFailureText(which, phrase, error);
-        return out;
-    }
-    out.kind = Outcome::Kind::Removed;
-    refill(db, which, QStringLiteral("“%1”已经删除，").arg(phrase), &out);
-    return out;
+    return settled(db, which, Outcome::Kind::Removed,
+                   QStringLiteral("“%1”已经删除，").arg(found.phrase), &found);
 }
 
 QString addFailureText(PhraseList which, const QString& phrase, const QString& dbError)

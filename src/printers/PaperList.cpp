@@ -85,6 +85,17 @@ QString noPapersMessage(const QString& printer)
            QStringLiteral("无有效的打印纸张规格！请检查是否正确安装了该打印机.");
 }
 
+PaperPick pickPaper(const QList<int>& numbers, std::int16_t chosen, std::int16_t paperSize)
+{
+    if (const qsizetype row = numbers.indexOf(chosen); row >= 0) {
+        return {int(row), false};
+    }
+    if (const qsizetype row = numbers.indexOf(paperSize); row >= 0) {
+        return {int(row), true};
+    }
+    return {};
+}
+
 CopyCountEntry copyCountEntry(const QString& text)
 {
     CopyCountEntry entry;

@@ -48,6 +48,16 @@ QList<PaperInfo> driverPapers(const QString& printer, const QString& port, const
 // "打印机" + name + "无有效的打印纸张规格！请检查是否正确安装了该打印机."
 QString noPapersMessage(const QString& printer);
 
+// The paper a list selects after its fill, among the paper numbers of its
+// items: the chosen paper's row, else the row of the settings' paper size
+// (byDefault set); row -1 when neither is there.
+struct PaperPick
+{
+    int row = -1;
+    bool byDefault = false;
+};
+PaperPick pickPaper(const QList<int>& numbers, std::int16_t chosen, std::int16_t paperSize);
+
 // A copy count typed by the operator: the number the text begins with,
 // rounded to a whole number with halves to the even number. None for a blank
 // text; outOfRange set when the number is not from 1 to 32767, which a copy

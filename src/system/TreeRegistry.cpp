@@ -2,6 +2,8 @@
 
 #include "core/CodePage936.h"
 
+#include <utility>
+
 namespace sysapi {
 
 namespace {
@@ -46,17 +48,30 @@ bool TreeRegistry::place(KeyHandle key, Place* out) const
     return true;
 }
 
-std::int32_t TreeRegistry::reach(KeyHandle key, RegistryTree* tree, Place* where,
-                                 RegistryTree::Key** found)
+std::int32_t TreeRegistry::reach(KeyHandle key, Reached* at)
 {
-    if (!place(key, where)) {
+    if (!place(key, &at->where)) {
         return regerror::InvalidHandle;
     }
-    if (const std::int32_t status = load(where->root, tree)) {
+    if (const std::int32_t status = load(at->where.root, &at->tree)) {
         return status;
     }
-    *found = tree->find(where->path);
-    return *found ? regerror::Success : regerror::KeyDeleted;
+    at->key = at->tree.find(at->where.path);
+    return at->key ? regerror::Success : regerror::KeyDeleted;
+}
+
+std::int32_t TreeRegistry::reachSubKey(KeyHandle key, const QByteArray& subKey, Reached* at,
+                                       QStringList* names)
+{
+    if (const std::int32_t status = reach(key, at)) {
+        return status;
+    }
+    std::optional<QStringList> path = pathOf(subKey);
+    if (!path) {
+        return regerror::BadPathname;
+    }
+    *names = std::move(*path);
+    return regerror::Success;
 }
 
 KeyHandle TreeRegistry::remember(const Place& where)
@@ -66,47 +81,36 @@ KeyHandle TreeRegistry::remember(const Place& where)
     return handle;
 }
 
-std::int32_t TreeRegistry::createKey(KeyHandle key, const QByteArray& subKey, KeyHandle* result)
+std::int32_t TreeRegistry::openPath(KeyHandle key, const QByteArray& subKey, bool create,
+                                    KeyHandle* result)
 {
-    RegistryTree tree;
-    Place where;
-    RegistryTree::Key* parent = nullptr;
-    if (const std::int32_t status = reach(key, &tree, &where, &parent)) {
+    Reached at;
+    QStringList names;
+    if (const std::int32_t status = reachSubKey(key, subKey, &at, &names)) {
         return status;
     }
-    const std::optional<QStringList> names = pathOf(subKey);
-    if (!names) {
-        return regerror::BadPathname;
-    }
-    where.path += *names;
-    if (!tree.find(where.path)) {
-        tree.make(where.path);
-        if (const std::int32_t status = save(where.root, tree)) {
+    at.where.path += names;
+    if (!at.tree.find(at.where.path)) {
+        if (!create) {
+            return regerror::FileNotFound;
+        }
+        at.tree.make(at.where.path);
+        if (const std::int32_t status = save(at.where.root, at.tree)) {
             return status;
         }
     }
-    *result = remember(where);
+    *result = remember(at.where);
     return regerror::Success;
+}
+
+std::int32_t TreeRegistry::createKey(KeyHandle key, const QByteArray& subKey, KeyHandle* result)
+{
+    return openPath(key, subKey, true, result);
 }
 
 std::int32_t TreeRegistry::openKey(KeyHandle key, const QByteArray& subKey, KeyHandle* result)
 {
-    RegistryTree tree;
-    Place where;
-    RegistryTree::Key* parent = nullptr;
-    if (const std::int32_t status = reach(key, &tree, &where, &parent)) {
-        return status;
-    }
-    const std::optional<QStringList> names = pathOf(subKey);
-    if (!names) {
-        return regerror::BadPathname;
-    }
-    where.path += *names;
-    if (!tree.find(where.path)) {
-        return regerror::FileNotFound;
-    }
-    *result = remember(where);
-    return regerror::Success;
+    return openPath(key, subKey, false, result);
 }
 
 std::int32_t TreeRegistry::closeKey(KeyHandle key)
@@ -120,31 +124,27 @@ std::int32_t TreeRegistry::closeKey(KeyHandle key)
 std::int32_t TreeRegistry::setValue(KeyHandle key, const QByteArray& name, std::uint32_t type,
                                     const QByteArray& data)
 {
-    RegistryTree tree;
-    Place where;
-    RegistryTree::Key* found = nullptr;
-    if (const std::int32_t status = reach(key, &tree, &where, &found)) {
+    Reached at;
+    if (const std::int32_t status = reach(key, &at)) {
         return status;
     }
     const std::optional<QString> text = decoded(name);
     if (!text) {
         return regerror::InvalidParameter;
     }
-    found->values[RegistryTree::fold(*text)] = {*text, type, data};
-    return save(where.root, tree);
+    at.key->values[RegistryTree::fold(*text)] = {*text, type, data};
+    return save(at.where.root, at.tree);
 }
 
 std::int32_t TreeRegistry::queryValue(KeyHandle key, const QByteArray& name, std::uint32_t* type,
                                       QByteArray* data, std::uint32_t* size)
 {
-    RegistryTree tree;
-    Place where;
-    RegistryTree::Key* found = nullptr;
-    if (const std::int32_t status = reach(key, &tree, &where, &found)) {
+    Reached at;
+    if (const std::int32_t status = reach(key, &at)) {
         return status;
     }
     const std::optional<QString> text = decoded(name);
-    const RegistryTree::Value* value = text ? found->value(*text) : nullptr;
+    const RegistryTree::Value* value = text ? at.key->value(*text) : nullptr;
     if (!value) {
         return regerror::FileNotFound;
     }
@@ -168,37 +168,30 @@ std::int32_t TreeRegistry::queryValue(KeyHandle key, const QByteArray& name, std
 
 std::int32_t TreeRegistry::deleteValue(KeyHandle key, const QByteArray& name)
 {
-    RegistryTree tree;
-    Place where;
-    RegistryTree::Key* found = nullptr;
-    if (const std::int32_t status = reach(key, &tree, &where, &found)) {
+    Reached at;
+    if (const std::int32_t status = reach(key, &at)) {
         return status;
     }
     const std::optional<QString> text = decoded(name);
-    if (!text || !found->values.erase(RegistryTree::fold(*text))) {
+    if (!text || !at.key->values.erase(RegistryTree::fold(*text))) {
         return regerror::FileNotFound;
     }
-    return save(where.root, tree);
+    return save(at.where.root, at.tree);
 }
 
 std::int32_t TreeRegistry::deleteKey(KeyHandle key, const QByteArray& subKey)
 {
-    RegistryTree tree;
-    Place where;
-    RegistryTree::Key* parent = nullptr;
-    if (const std::int32_t status = reach(key, &tree, &where, &parent)) {
+    Reached at;
+    QStringList names;
+    if (const std::int32_t status = reachSubKey(key, subKey, &at, &names)) {
         return status;
     }
-    const std::optional<QStringList> names = pathOf(subKey);
-    if (!names) {
-        return regerror::BadPathname;
-    }
-    if (names->isEmpty()) {
+    if (names.isEmpty()) {
         return regerror::AccessDenied; // not the key itself, nor a root
     }
-    where.path += *names;
-    const QString last = where.path.takeLast();
-    RegistryTree::Key* above = tree.find(where.path);
+    at.where.path += names;
+    const QString last = at.where.path.takeLast();
+    RegistryTree::Key* above = at.tree.find(at.where.path);
     RegistryTree::Key* doomed = above ? above->subkey(last) : nullptr;
     if (!doomed) {
         return regerror::FileNotFound;
@@ -207,22 +200,20 @@ std::int32_t TreeRegistry::deleteKey(KeyHandle key, const QByteArray& subKey)
         return regerror::AccessDenied;
     }
     RegistryTree::remove(*above, last);
-    return save(where.root, tree);
+    return save(at.where.root, at.tree);
 }
 
 std::int32_t TreeRegistry::enumKey(KeyHandle key, std::uint32_t index, QByteArray* name,
                                    std::uint32_t capacity)
 {
-    RegistryTree tree;
-    Place where;
-    RegistryTree::Key* found = nullptr;
-    if (const std::int32_t status = reach(key, &tree, &where, &found)) {
+    Reached at;
+    if (const std::int32_t status = reach(key, &at)) {
         return status;
     }
-    if (index >= found->subkeys.size()) {
+    if (index >= at.key->subkeys.size()) {
         return regerror::NoMoreItems;
     }
-    auto it = found->subkeys.begin();
+    auto it = at.key->subkeys.begin();
     std::advance(it, index);
     const QByteArray bytes = core::toCodePage936(it->second->name);
     if (std::uint32_t(bytes.size()) + 1 > capacity) {

@@ -43,10 +43,23 @@ private:
         QStringList path;
     };
 
+    // A handle's root as loaded, where the handle points, and its key.
+    struct Reached
+    {
+        RegistryTree tree;
+        Place where;
+        RegistryTree::Key* key = nullptr;
+    };
+
     // Where a handle points: a root, or a key opened before.
     bool place(KeyHandle key, Place* out) const;
     // Loads the root of `key` and finds its key: 0, or the status.
-    std::int32_t reach(KeyHandle key, RegistryTree* tree, Place* where, RegistryTree::Key** found);
+    std::int32_t reach(KeyHandle key, Reached* at);
+    // The same, and the names of the path `subKey` below it.
+    std::int32_t reachSubKey(KeyHandle key, const QByteArray& subKey, Reached* at,
+                             QStringList* names);
+    // Opens the path `subKey` under `key`, making what is missing if `create`.
+    std::int32_t openPath(KeyHandle key, const QByteArray& subKey, bool create, KeyHandle* result);
     KeyHandle remember(const Place& where);
 
     std::map<KeyHandle, Place> m_open;

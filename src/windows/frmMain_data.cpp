@@ -5,6 +5,7 @@
 #include "core/MessageBoxService.h"
 #include "core/ProgramState.h"
 #include "orders/MeasureFlags.h"
+#include "orders/PhraseUpkeep.h"
 #include "orders/db/OpenedAhead.h"
 #include "orders/db/OrderDatabase.h"
 #include "windows/PhrasePanels.h"
@@ -41,15 +42,10 @@ bool frmMain::ensureDatabase(QString* error)
 
 void frmMain::fillPhraseList(orders::db::PhraseList which)
 {
-    orders::db::Rows rows;
-    QString error;
-    if (!m_db->isOpen() || !Adodc0().phrases(which, &rows, &error)) {
-        return; // the load skips what it cannot read
-    }
     QStringList texts;
-    texts.reserve(rows.size());
-    for (const orders::db::Row& row : rows) {
-        texts.append(row.text(1));
+    QString error;
+    if (!m_db->isOpen() || !orders::phrases::readList(Adodc0(), which, &texts, &error)) {
+        return; // the load skips what it cannot read
     }
     m_phrases->addPhrases(which, texts);
 }

@@ -15,12 +15,14 @@
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
 #include "skin/XPButton.h"
+#include "windows/BringToFront.h"
+#include "windows/BusyPointer.h"
 #include "windows/ClickLabel.h"
+#include "windows/PrinterChoice.h"
 #include "windows/Twips.h"
 #include "windows/frmPaper.h"
 #include "windows/frmprn1.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,16 +41,6 @@ using printers::prn1::state;
 namespace {
 
 frmPrn* s_loaded = nullptr;
-
-// The hourglass while a list fills, on every way out.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // Frames and option buttons take the system's window colour.
 void systemWindowBack(QWidget* control)
@@ -179,12 +171,7 @@ frmPrn* frmPrn::loaded()
 frmPrn& frmPrn::showModeless()
 {
     frmPrn& window = instance();
-    if (window.isMinimized()) {
-        window.showNormal();
-    }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    bringToFront(&window);
     return window;
 }
 
@@ -210,12 +197,7 @@ void frmPrn::showModalUntilUnloaded()
         }
         setWindowModality(Qt::ApplicationModal);
     }
-    if (isMinimized()) {
-        showNormal();
-    }
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     wait.exec();
 }
 
@@ -299,20 +281,10 @@ void frmPrn::setOption(int index)
 void frmPrn::FillPrinterList()
 {
     m_list1->clear();
-    const QString current = printers::currentPrinter().DeviceName;
-    const QStringList names = printers::currentPrinter().installedPrinters();
-    int position = -1;
-    for (int i = 0; i < names.size(); ++i) {
-        m_list1->addItem(names[i]);
-        if (position < 0 && names[i] == current) {
-            position = i;
-        }
-    }
-    if (!names.isEmpty()) {
-        m_list1->setCurrentRow(position < 0 ? 0 : position);
-    } else {
-        core::msgBox(QStringLiteral("没有可用的打印机！"), QString(), MsgButtons::Ok,
-                     MsgIcon::Information, this);
+    const PrinterChoice choice = installedPrinterChoice(this);
+    m_list1->addItems(choice.names);
+    if (choice.row >= 0) {
+        m_list1->setCurrentRow(choice.row);
     }
 }
 
@@ -351,22 +323,20 @@ void frmPrn::FillPaperList(const QString& printerName, const QString& port)
 
 void frmPrn::SelectDefaultPaper(int n)
 {
-    const int count = std::min(n, m_list2->count());
-    const std::int16_t chosen = state().ChosenPaper;
-    for (int i = 0; i < count; ++i) {
-        if (m_list2->item(i)->data(Qt::UserRole).toInt() == chosen) {
-            m_list2->setCurrentRow(i);
-            return;
-        }
+    QList<int> numbers;
+    for (int i = 0; i < std::min(n, m_list2->count()); ++i) {
+        numbers.append(m_list2->item(i)->data(Qt::UserRole).toInt());
     }
     const std::int16_t paperSize = state().DevModeBuf.dmPaperSize;
-    for (int i = 0; i < count; ++i) {
-        if (m_list2->item(i)->data(Qt::UserRole).toInt() == paperSize) {
-            m_list2->setCurrentRow(i);
-            m_label3->setText(
-                printers::prn1::defaultPaperLabel(m_list2->item(i)->text(), paperSize));
-            return;
-        }
+    const printers::prn1::PaperPick pick =
+        printers::prn1::pickPaper(numbers, state().ChosenPaper, paperSize);
+    if (pick.row < 0) {
+        return;
+    }
+    m_list2->setCurrentRow(pick.row);
+    if (pick.byDefault) {
+        m_label3->setText(
+            printers::prn1::defaultPaperLabel(m_list2->item(pick.row)->text(), paperSize));
     }
 }
 

@@ -9,9 +9,11 @@
 #include "printers/SpoolerTexts.h"
 #include "skin/MemberWindow.h"
 #include "skin/SkinnedForm.h"
+#include "windows/BringToFront.h"
+#include "windows/BusyPointer.h"
+#include "windows/PrinterChoice.h"
 #include "windows/Twips.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,15 +30,6 @@ using printers::prn1::state;
 namespace {
 
 frmprn1* s_loaded = nullptr;
-
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 QComboBox* comboBox(QWidget* window, const char* name, const QRect& place)
 {
@@ -142,12 +135,7 @@ frmprn1& frmprn1::showChooser(bool modal)
         window.hide();
         window.setWindowModality(wanted);
     }
-    if (window.isMinimized()) {
-        window.showNormal();
-    }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    bringToFront(&window);
     return window;
 }
 
@@ -186,21 +174,11 @@ void frmprn1::FillPrinterCombo()
 {
     QComboBox* box = m_cboPrinter[0];
     box->clear();
-    const QString current = printers::currentPrinter().DeviceName;
-    const QStringList names = printers::currentPrinter().installedPrinters();
-    int position = -1;
-    for (int i = 0; i < names.size(); ++i) {
-        box->addItem(names[i]);
-        if (position < 0 && names[i] == current) {
-            position = i;
-        }
-    }
+    const PrinterChoice choice = installedPrinterChoice(this);
+    box->addItems(choice.names);
     box->setCurrentIndex(-1); // the combo's own pick of the first item is no choice
-    if (!names.isEmpty()) {
-        setListIndex(0, position < 0 ? 0 : position);
-    } else {
-        core::msgBox(QStringLiteral("没有可用的打印机！"), QString(), core::MsgButtons::Ok,
-                     core::MsgIcon::Information, this);
+    if (choice.row >= 0) {
+        setListIndex(0, choice.row);
     }
 }
 
@@ -256,20 +234,14 @@ void frmprn1::FillPaperCombo(const QString& printerName, const QString& port)
 void frmprn1::SelectComboPaper(int n)
 {
     QComboBox* box = m_cboPrinter[1];
-    const int count = std::min(n, box->count());
-    const std::int16_t chosen = state().ChosenPaper;
-    for (int i = 0; i < count; ++i) {
-        if (box->itemData(i).toInt() == chosen) {
-            setListIndex(1, i);
-            return;
-        }
+    QList<int> numbers;
+    for (int i = 0; i < std::min(n, box->count()); ++i) {
+        numbers.append(box->itemData(i).toInt());
     }
-    const std::int16_t paperSize = state().DevModeBuf.dmPaperSize;
-    for (int i = 0; i < count; ++i) {
-        if (box->itemData(i).toInt() == paperSize) {
-            setListIndex(1, i);
-            return;
-        }
+    const printers::prn1::PaperPick pick =
+        printers::prn1::pickPaper(numbers, state().ChosenPaper, state().DevModeBuf.dmPaperSize);
+    if (pick.row >= 0) {
+        setListIndex(1, pick.row);
     }
 }
 

@@ -11,34 +11,6 @@ using import::WalkResult;
 
 namespace {
 
-// A small-tag row: B sample, F colour, G size, H quantity, L quality line.
-QStringList tagRow(const QString& sample, const QString& color, const QString& size,
-                   const QString& quantity, const QString& quality = {})
-{
-    QStringList row(13);
-    row[1] = sample;
-    if (!sample.isEmpty()) {
-        row[2] = QStringLiteral("ST-") + sample;
-        row[3] = QStringLiteral("衬衫");
-        row[4] = QStringLiteral("99");
-    }
-    row[5] = color;
-    row[6] = size;
-    row[7] = quantity;
-    row[11] = quality;
-    return row;
-}
-
-// A small-tag sheet: two heading rows, then the given rows.
-FakeWorkbook smallTagBook(const QList<QStringList>& rows)
-{
-    FakeWorkbook book;
-    QList<QStringList> all{{QStringLiteral("小吊牌")}, {QStringLiteral("Sample No")}};
-    all.append(rows);
-    book.sheets = {{1, all}};
-    return book;
-}
-
 // An order form sheet, cells set by place.
 struct FormSheet
 {

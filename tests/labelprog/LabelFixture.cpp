@@ -2,6 +2,7 @@
 
 #include "core/PrintFields.h"
 #include "support/TestPaths.h"
+#include "support/ToolOutput.h"
 #include "tagprint/PrintDbf.h"
 
 #include <QDir>
@@ -117,23 +118,6 @@ QProcessEnvironment LabelFixture::isolatedEnvironment() const
     return env;
 }
 
-namespace {
-
-QString runTool(const QString& tool, const QStringList& args)
-{
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(tool, args);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
-
 QString LabelFixture::missingTool()
 {
     for (const char* tool : {"pdftotext", "pdftoppm", "pdfinfo", "zbarimg"}) {
@@ -146,26 +130,26 @@ QString LabelFixture::missingTool()
 
 QString LabelFixture::pdfText(const QString& pdf)
 {
-    return runTool(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    return toolOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
 }
 
 QStringList LabelFixture::pdfBarcodes(const QString& pdf)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    runTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-singlefile"),
-             QStringLiteral("-png"), pdf, stem});
-    const QString out =
-        runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("-Supca.enable"),
-                                            stem + QStringLiteral(".png")});
+    toolOutput(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-singlefile"),
+                QStringLiteral("-png"), pdf, stem});
+    const QString out = toolOutput(
+        QStringLiteral("zbarimg"),
+        {QStringLiteral("-q"), QStringLiteral("-Supca.enable"), stem + QStringLiteral(".png")});
     return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QSizeF LabelFixture::pdfPageSize(const QString& pdf)
 {
     static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
-    const QRegularExpressionMatch m = size.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch m = size.match(toolOutput(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }

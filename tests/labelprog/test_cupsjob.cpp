@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <cups/cups.h>
-
 // LMWPRINT.EXE against a private scheduler: the tag's PDF reaches the default
 // printer with the copy count of that printer's defaults.
 class TestCupsJob : public QObject
@@ -20,28 +18,7 @@ private Q_SLOTS:
     void refusals();
     void printerNotReady_data();
     void printerNotReady();
-
-private:
-    static int jobCopies(const QString& queue, int jobId);
 };
-
-int TestCupsJob::jobCopies(const QString& queue, int jobId)
-{
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    if (!response) {
-        return -1;
-    }
-    ipp_attribute_t* copies = ippFindAttribute(response, "copies", IPP_TAG_INTEGER);
-    const int value = copies ? ippGetInteger(copies, 0) : 1; // absent: one copy
-    ippDelete(response);
-    return value;
-}
 
 void TestCupsJob::jobCarriesTheDefaultCopies_data()
 {
@@ -89,7 +66,7 @@ void TestCupsJob::jobCarriesTheDefaultCopies()
     QVERIFY(tag.startsWith("%PDF-"));
     const QByteArray arrived = cupsd.takeCapture(20000);
     QVERIFY2(arrived.startsWith(tag), qPrintable(cupsd.errorLog().right(2000)));
-    QCOMPARE(jobCopies(QStringLiteral("tags"), jobId), copies);
+    QCOMPARE(PrivateCupsd::jobCopies(QStringLiteral("tags"), jobId), copies);
 }
 
 void TestCupsJob::refusals_data()

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void commandNameEndsBeforeTheFirstDash_data();
     void commandNameEndsBeforeTheFirstDash();
     void defaultPaperLabel();
+    void pickedPaper_data();
+    void pickedPaper();
     void formItemTexts_data();
     void formItemTexts();
     void copyCounts_data();
@@ -73,6 +75,28 @@ void TestPaperList::commandNameEndsBeforeTheFirstDash()
     QFETCH(QString, item);
     QFETCH(QString, name);
     QCOMPARE(printers::prn1::paperCommandName(item), name);
+}
+
+void TestPaperList::pickedPaper_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("byDefault");
+    // Chosen paper 9, the settings' paper size 1.
+    QTest::newRow("chosen before the default") << QList<int>{1, 5, 9, 9} << 2 << false;
+    QTest::newRow("default when the chosen is missing") << QList<int>{5, 1, 1} << 1 << true;
+    QTest::newRow("neither") << QList<int>{5, 7} << -1 << false;
+    QTest::newRow("empty list") << QList<int>{} << -1 << false;
+}
+
+void TestPaperList::pickedPaper()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(int, row);
+    QFETCH(bool, byDefault);
+    const printers::prn1::PaperPick pick = printers::prn1::pickPaper(numbers, 9, 1);
+    QCOMPARE(pick.row, row);
+    QCOMPARE(pick.byDefault, byDefault);
 }
 
 void TestPaperList::defaultPaperLabel()

@@ -84,3 +84,29 @@ QString FakeWorkbook::cellText(int row, int column) const
     }
     return core::trimBlanks(sheet.rows.at(index).at(column - 1));
 }
+
+QStringList tagRow(const QString& sample, const QString& color, const QString& size,
+                   const QString& quantity, const QString& quality)
+{
+    QStringList row(13);
+    row[1] = sample;
+    if (!sample.isEmpty()) {
+        row[2] = QStringLiteral("ST-") + sample;
+        row[3] = QStringLiteral("衬衫");
+        row[4] = QStringLiteral("99");
+    }
+    row[5] = color;
+    row[6] = size;
+    row[7] = quantity;
+    row[11] = quality;
+    return row;
+}
+
+FakeWorkbook smallTagBook(const QList<QStringList>& rows)
+{
+    FakeWorkbook book;
+    QList<QStringList> all{{QStringLiteral("小吊牌")}, {QStringLiteral("Sample No")}};
+    all.append(rows);
+    book.sheets = {{1, all}};
+    return book;
+}

@@ -42,3 +42,11 @@ private:
     bool m_open = false;
     int m_active = 0;
 };
+
+// A small-tag row: B sample (with its style, name and price when given),
+// F colour, G size, H quantity, L quality line.
+QStringList tagRow(const QString& sample, const QString& color, const QString& size,
+                   const QString& quantity, const QString& quality = {});
+
+// A small-tag sheet: two heading rows, then the given rows.
+FakeWorkbook smallTagBook(const QList<QStringList>& rows);

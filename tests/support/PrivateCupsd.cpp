@@ -60,6 +60,24 @@ bool PrivateCupsd::isRunning() const
     return m_cupsd && m_cupsd->state() == QProcess::Running;
 }
 
+int PrivateCupsd::jobCopies(const QString& queue, int jobId)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (!response) {
+        return -1;
+    }
+    ipp_attribute_t* copies = ippFindAttribute(response, "copies", IPP_TAG_INTEGER);
+    const int value = copies ? ippGetInteger(copies, 0) : 1; // absent: one copy
+    ippDelete(response);
+    return value;
+}
+
 QString PrivateCupsd::socketPath() const
 {
     return m_dir ? m_dir->filePath(QStringLiteral("cups.sock")) : QString();

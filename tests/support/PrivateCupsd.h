@@ -65,6 +65,10 @@ public:
     // timeoutMs (the event loop runs meanwhile); empty when none came.
     QByteArray takeCapture(int timeoutMs);
 
+    // The copies a job on queue asks for (one when it names none); -1 when
+    // the scheduler does not answer.
+    static int jobCopies(const QString& queue, int jobId);
+
     QString socketPath() const;
     QString homePath() const;
     QString errorLog() const;

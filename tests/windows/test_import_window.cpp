@@ -28,31 +28,6 @@ namespace {
 
 const QString File = QStringLiteral("/orders/tags.xls");
 
-QStringList tagRow(const QString& sample, const QString& color, const QString& size,
-                   const QString& quantity)
-{
-    QStringList row(13);
-    row[1] = sample;
-    if (!sample.isEmpty()) {
-        row[2] = QStringLiteral("ST-") + sample;
-        row[3] = QStringLiteral("衬衫");
-        row[4] = QStringLiteral("99");
-    }
-    row[5] = color;
-    row[6] = size;
-    row[7] = quantity;
-    return row;
-}
-
-FakeWorkbook smallTagBook(const QList<QStringList>& rows)
-{
-    FakeWorkbook book;
-    QList<QStringList> all{{QStringLiteral("小吊牌")}, {QStringLiteral("Sample No")}};
-    all.append(rows);
-    book.sheets = {{1, all}};
-    return book;
-}
-
 // An order form: the record, origin N69, sizes from E45, colours from D49.
 FakeWorkbook::Sheet orderSheet(const QString& sample, const QStringList& sizes,
                                const QStringList& colors, const QList<QStringList>& quantities)

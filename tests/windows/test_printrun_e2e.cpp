@@ -4,6 +4,7 @@
 #include "support/FakeWindowFinder.h"
 #include "support/PrivateCupsd.h"
 #include "support/TestPaths.h"
+#include "support/ToolOutput.h"
 
 #include "core/ProgramFolder.h"
 #include "core/ProgramState.h"
@@ -22,8 +23,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cups/cups.h>
-
 // The print run with the real pieces: a private CUPS scheduler whose default
 // destination is a raw queue, the real label program, the real status
 // window (on a fake clock, moved on while the run waits) and the main
@@ -37,43 +36,10 @@ private Q_SLOTS:
     void everyCellReachesThePrinter();
 
 private:
-    static int jobCopies(int jobId);
     static QString pdfText(const QByteArray& pdf);
     static QString pdfBarcode(const QByteArray& pdf);
-    static QString run(const QString& tool, const QStringList& args);
     static QByteArray firstDocument(const QByteArray& pdf);
 };
-
-int TestPrintRunEndToEnd::jobCopies(int jobId)
-{
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                 "ipp://localhost/printers/tags");
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    if (!response) {
-        return -1;
-    }
-    ipp_attribute_t* copies = ippFindAttribute(response, "copies", IPP_TAG_INTEGER);
-    const int value = copies ? ippGetInteger(copies, 0) : 1; // absent: one copy
-    ippDelete(response);
-    return value;
-}
-
-QString TestPrintRunEndToEnd::run(const QString& tool, const QStringList& args)
-{
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(tool, args);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QByteArray TestPrintRunEndToEnd::firstDocument(const QByteArray& pdf)
 {
@@ -89,7 +55,8 @@ QString TestPrintRunEndToEnd::pdfText(const QByteArray& pdf)
         return QString();
     }
     file.close();
-    return run(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")}).simplified();
+    return toolOutput(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")})
+        .simplified();
 }
 
 QString TestPrintRunEndToEnd::pdfBarcode(const QByteArray& pdf)
@@ -101,10 +68,11 @@ QString TestPrintRunEndToEnd::pdfBarcode(const QByteArray& pdf)
     }
     file.close();
     const QString image = dir.filePath(QStringLiteral("tag"));
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-         QStringLiteral("-singlefile"), file.fileName(), image});
-    return run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), image + QStringLiteral(".png")})
+    toolOutput(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), file.fileName(), image});
+    return toolOutput(QStringLiteral("zbarimg"),
+                      {QStringLiteral("-q"), image + QStringLiteral(".png")})
         .trimmed();
 }
 
@@ -161,7 +129,7 @@ void TestPrintRunEndToEnd::everyCellReachesThePrinter()
     for (int job = 0; job < 6; ++job) {
         const QByteArray arrived = cupsd.takeCapture(30000);
         QVERIFY2(arrived.startsWith("%PDF-"), qPrintable(cupsd.errorLog().right(2000)));
-        QCOMPARE(jobCopies(job + 1), copies[job]);
+        QCOMPARE(PrivateCupsd::jobCopies(QStringLiteral("tags"), job + 1), copies[job]);
         if (canRead) {
             const QString text = pdfText(arrived);
             QVERIFY2(text.contains(QStringLiteral("C912XA3456")), qPrintable(text));
