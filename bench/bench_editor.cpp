@@ -121,14 +121,21 @@ struct Bench
     }
 };
 
-// One main window for the list benchmarks, made once.
+// One main window for the list benchmarks, made once and dropped by main()
+// while the application still exists.
+std::unique_ptr<windows::frmMain>& windowHolder()
+{
+    static std::unique_ptr<windows::frmMain> w;
+    return w;
+}
+
 windows::frmMain& window()
 {
-    static std::unique_ptr<windows::frmMain> w = [] {
+    if (!windowHolder()) {
         Bench::get();
-        return std::make_unique<windows::frmMain>();
-    }();
-    return *w;
+        windowHolder() = std::make_unique<windows::frmMain>();
+    }
+    return *windowHolder();
 }
 
 QComboBox* sampleList()
@@ -418,5 +425,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    windowHolder().reset();
     return 0;
 }
