@@ -20,7 +20,11 @@ namespace labelprog {
 
 namespace {
 const QString WindowTitle = QStringLiteral("Label Matrix");
-}
+// The print run finds the designer by its window class and a title that
+// begins "Label Matrix"; the class is the program's, so its boxes differ by
+// their title, or a search would take a question for the designer.
+const QString BoxTitle = QStringLiteral("Tag format designer");
+} // namespace
 
 DesignerWindow::DesignerWindow(const QString& formatPath, QWidget* parent)
     : QMainWindow(parent), m_path(formatPath)
@@ -177,14 +181,14 @@ void DesignerWindow::onSave()
             QStringLiteral("%1\n\nThe label program will refuse this format until the fault is "
                            "mended. Save it anyway?")
                 .arg(m_formatFault),
-            WindowTitle, core::MsgButtons::YesNo, core::MsgIcon::Warning, this);
+            BoxTitle, core::MsgButtons::YesNo, core::MsgIcon::Warning, this);
         if (answer != core::MsgAnswer::Yes) {
             return;
         }
     }
     QString error;
     if (!save(&error)) {
-        core::msgBox(error, WindowTitle, core::MsgButtons::Ok, core::MsgIcon::Critical, this);
+        core::msgBox(error, BoxTitle, core::MsgButtons::Ok, core::MsgIcon::Critical, this);
     }
 }
 
@@ -194,7 +198,7 @@ bool DesignerWindow::settleUnsavedChanges()
         return true;
     }
     const core::MsgAnswer answer =
-        core::msgBox(QStringLiteral("Save the changes to %1?").arg(m_path), WindowTitle,
+        core::msgBox(QStringLiteral("Save the changes to %1?").arg(m_path), BoxTitle,
                      core::MsgButtons::YesNoCancel, core::MsgIcon::Question, this);
     if (answer == core::MsgAnswer::No) {
         return true;
@@ -204,7 +208,7 @@ bool DesignerWindow::settleUnsavedChanges()
     }
     QString error;
     if (!save(&error)) {
-        core::msgBox(error, WindowTitle, core::MsgButtons::Ok, core::MsgIcon::Critical, this);
+        core::msgBox(error, BoxTitle, core::MsgButtons::Ok, core::MsgIcon::Critical, this);
         return false;
     }
     return true;

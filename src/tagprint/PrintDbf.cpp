@@ -1,5 +1,6 @@
 #include "tagprint/PrintDbf.h"
 
+#include "core/AtomicFile.h"
 #include "core/CodePage936.h"
 #include "core/NumberPrefix.h"
 #include "core/PrintFields.h"
@@ -8,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <shapefil.h>
 #include <strings.h>
@@ -29,6 +33,128 @@ void setError(QString* error, const QString& text)
         *error = text;
     }
 }
+
+// shapelib's own file writes ignore their results, so the table is edited as
+// bytes in memory through its file hooks and then written whole by a checked
+// writer. The hooks serve the one image set for the current thread.
+struct Image
+{
+    QByteArray bytes;
+    qint64 pos = 0;
+};
+
+thread_local Image* t_image = nullptr;
+
+class ImageInUse
+{
+public:
+    explicit ImageInUse(Image* image) : m_previous(t_image) { t_image = image; }
+    ~ImageInUse() { t_image = m_previous; }
+    ImageInUse(const ImageInUse&) = delete;
+    ImageInUse& operator=(const ImageInUse&) = delete;
+
+private:
+    Image* m_previous;
+};
+
+Image* imageOf(SAFile file)
+{
+    return reinterpret_cast<Image*>(file);
+}
+
+SAFile imageOpen(const char* name, const char* access)
+{
+    // Only the table is in memory; its code page file (.cpg) is never there.
+    const size_t length = std::strlen(name);
+    if (!t_image || length < 4 || strcasecmp(name + length - 4, ".dbf") != 0) {
+        return nullptr;
+    }
+    if (std::strchr(access, 'w')) {
+        t_image->bytes.clear();
+    }
+    t_image->pos = 0;
+    return reinterpret_cast<SAFile>(t_image);
+}
+
+SAOffset imageRead(void* to, SAOffset size, SAOffset count, SAFile file)
+{
+    Image* image = imageOf(file);
+    if (size == 0 || image->pos >= image->bytes.size()) {
+        return 0;
+    }
+    const auto available = SAOffset(image->bytes.size() - image->pos);
+    const SAOffset items = std::min(count, available / size);
+    std::memcpy(to, image->bytes.constData() + image->pos, items * size);
+    image->pos += qint64(items * size);
+    return items;
+}
+
+SAOffset imageWrite(void* from, SAOffset size, SAOffset count, SAFile file)
+{
+    Image* image = imageOf(file);
+    const qint64 end = image->pos + qint64(size * count);
+    if (end > image->bytes.size()) {
+        image->bytes.append(end - image->bytes.size(), '\0');
+    }
+    std::memcpy(image->bytes.data() + image->pos, from, size * count);
+    image->pos = end;
+    return count;
+}
+
+SAOffset imageSeek(SAFile file, SAOffset offset, int whence)
+{
+    Image* image = imageOf(file);
+    const auto signedOffset = qint64(static_cast<long>(offset));
+    qint64 to = signedOffset;
+    if (whence == SEEK_CUR) {
+        to += image->pos;
+    } else if (whence == SEEK_END) {
+        to += image->bytes.size();
+    }
+    if (to < 0) {
+        return SAOffset(-1);
+    }
+    image->pos = to;
+    return 0;
+}
+
+SAOffset imageTell(SAFile file)
+{
+    return SAOffset(imageOf(file)->pos);
+}
+
+int imageDone(SAFile)
+{
+    return 0;
+}
+
+int imageRemove(const char*)
+{
+    return 0; // nothing on disk is touched through the hooks
+}
+
+void imageError(const char*) {}
+
+SAHooks* imageHooks()
+{
+    static SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        h.FOpen = imageOpen;
+        h.FRead = imageRead;
+        h.FWrite = imageWrite;
+        h.FSeek = imageSeek;
+        h.FTell = imageTell;
+        h.FFlush = imageDone;
+        h.FClose = imageDone;
+        h.Remove = imageRemove;
+        h.Error = imageError;
+        return h;
+    }();
+    return &hooks;
+}
+
+constexpr const char* ImageName = "print.dbf";
 
 void stampToday(DBFHandle handle)
 {
@@ -64,13 +190,13 @@ bool checkLayout(DBFHandle handle, const QString& path, QString* error)
 
 // shapelib reads a record the file does not hold as a row of empty fields,
 // which would print blank tags: a cut file is refused instead.
-bool firstRecordIsWhole(DBFHandle handle, const QString& path, QString* error)
+bool firstRecordIsWhole(DBFHandle handle, qint64 fileSize, const QString& path, QString* error)
 {
     if (DBFGetRecordCount(handle) < 1) {
         return true;
     }
     const qint64 needed = qint64(handle->nHeaderLength) + handle->nRecordLength;
-    if (QFileInfo(path).size() < needed) {
+    if (fileSize < needed) {
         setError(
             error,
             QStringLiteral("The print table %1 is cut short: its record is incomplete.").arg(path));
@@ -79,16 +205,24 @@ bool firstRecordIsWhole(DBFHandle handle, const QString& path, QString* error)
     return true;
 }
 
-DbfPtr openTable(const QString& path, const char* access, QString* error)
+bool checkFile(const QString& path, QString* error)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
         setError(error, QStringLiteral("The print table %1 does not exist.").arg(path));
-        return {};
+        return false;
     }
     // A pipe would block the open; a folder or device is no table either.
     if (!info.isFile()) {
         setError(error, QStringLiteral("The print table %1 is not a regular file.").arg(path));
+        return false;
+    }
+    return true;
+}
+
+DbfPtr openTable(const QString& path, const char* access, QString* error)
+{
+    if (!checkFile(path, error)) {
         return {};
     }
     DbfPtr handle(DBFOpen(QFile::encodeName(path).constData(), access));
@@ -96,10 +230,53 @@ DbfPtr openTable(const QString& path, const char* access, QString* error)
         setError(error, QStringLiteral("The print table %1 cannot be opened.").arg(path));
         return {};
     }
-    if (!checkLayout(handle.get(), path, error) || !firstRecordIsWhole(handle.get(), path, error)) {
+    if (!checkLayout(handle.get(), path, error) ||
+        !firstRecordIsWhole(handle.get(), QFileInfo(path).size(), path, error)) {
         return {};
     }
     return handle;
+}
+
+// The table's bytes, from a file we may write (a read-only table is the
+// operator's choice and is left alone, as an edit in place would).
+bool readTableBytes(const QString& path, QByteArray* bytes, QString* error)
+{
+    if (!checkFile(path, error)) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        setError(error, QStringLiteral("The print table %1 cannot be opened (%2).")
+                            .arg(path, file.errorString()));
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, QStringLiteral("The print table %1 cannot be read (%2).")
+                            .arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// The new table goes in place whole, and what is then on disk must be the
+// very bytes meant: otherwise the label program would print the last tag.
+bool placeTable(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QString reason;
+    if (!core::writeFileAtomically(path, bytes, &reason)) {
+        setError(error,
+                 QStringLiteral("The print table %1 cannot be written (%2); it is left as it was.")
+                     .arg(path, reason));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes) {
+        setError(error,
+                 QStringLiteral("The print table %1 does not read back as written.").arg(path));
+        return false;
+    }
+    return true;
 }
 
 // The stored bytes of a text: code page 936, no NUL (it would end the field
@@ -124,31 +301,72 @@ bool fitsNumericField(const core::printfields::Field& field, double number)
     return QString::asprintf("%.*f", field.decimals, number).size() <= field.width;
 }
 
+QByteArray withoutBlanks(QByteArray bytes)
+{
+    while (bytes.endsWith(' ')) {
+        bytes.chop(1);
+    }
+    qsizetype lead = 0;
+    while (lead < bytes.size() && bytes[lead] == ' ') {
+        ++lead;
+    }
+    return bytes.mid(lead);
+}
+
+// Every field of the image's first record, read back through shapelib, holds
+// what was meant (the reader drops the blanks around a text; a number comes
+// back as its stored decimals).
+bool imageHolds(const QStringList& values, const QString& path, QString* error)
+{
+    DbfPtr handle(DBFOpenLL(ImageName, "rb", imageHooks()));
+    if (!handle || DBFGetRecordCount(handle.get()) < 1) {
+        setError(error, QStringLiteral("The print table %1 does not read back.").arg(path));
+        return false;
+    }
+    for (int i = 0; i < core::printfields::Count; ++i) {
+        const core::printfields::Field& field = core::printfields::fields[i];
+        bool same = false;
+        if (field.numeric) {
+            const double meant =
+                QString::asprintf("%.*f", field.decimals, core::numberPrefix(values[i])).toDouble();
+            same = DBFReadDoubleAttribute(handle.get(), 0, i) == meant;
+        } else {
+            const char* raw = DBFReadStringAttribute(handle.get(), 0, i);
+            same = raw && withoutBlanks(QByteArray(raw)) ==
+                              withoutBlanks(storedText(values[i], field.width));
+        }
+        if (!same) {
+            setError(error, QStringLiteral("The field %1 of %2 does not read back as written.")
+                                .arg(QString::fromLatin1(field.name), path));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool create(const QString& path, QString* error)
 {
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        setError(error, QStringLiteral("The print table %1 cannot be replaced.").arg(path));
-        return false;
-    }
-    DbfPtr handle(DBFCreateEx(QFile::encodeName(path).constData(), "LDID/77"));
-    if (!handle) {
-        setError(error, QStringLiteral("The print table %1 cannot be created.").arg(path));
-        return false;
-    }
-    for (const core::printfields::Field& field : core::printfields::fields) {
-        const DBFFieldType type = field.numeric ? FTDouble : FTString;
-        if (DBFAddField(handle.get(), field.name, type, field.width, field.decimals) < 0) {
-            setError(error, QStringLiteral("The field %1 cannot be added to %2.")
-                                .arg(QString::fromLatin1(field.name), path));
-            handle.reset();
-            QFile::remove(path);
+    Image image;
+    {
+        const ImageInUse inUse(&image);
+        DbfPtr handle(DBFCreateLL(ImageName, "LDID/77", imageHooks()));
+        if (!handle) {
+            setError(error, QStringLiteral("The print table %1 cannot be created.").arg(path));
             return false;
         }
+        for (const core::printfields::Field& field : core::printfields::fields) {
+            const DBFFieldType type = field.numeric ? FTDouble : FTString;
+            if (DBFAddField(handle.get(), field.name, type, field.width, field.decimals) < 0) {
+                setError(error, QStringLiteral("The field %1 cannot be added to %2.")
+                                    .arg(QString::fromLatin1(field.name), path));
+                return false;
+            }
+        }
+        stampToday(handle.get());
     }
-    stampToday(handle.get());
-    return true;
+    return placeTable(path, image.bytes, error);
 }
 
 bool writeRecord(const QString& path, const QStringList& values, QString* error)
@@ -159,9 +377,6 @@ bool writeRecord(const QString& path, const QStringList& values, QString* error)
                             .arg(core::printfields::Count));
         return false;
     }
-    // Every value is checked before the first field changes: the table is
-    // written back when it closes, so a refusal halfway would leave a record
-    // that mixes this tag with the last one.
     for (int i = 0; i < core::printfields::Count; ++i) {
         const core::printfields::Field& field = core::printfields::fields[i];
         if (field.numeric && !fitsNumericField(field, core::numberPrefix(values[i]))) {
@@ -170,30 +385,45 @@ bool writeRecord(const QString& path, const QStringList& values, QString* error)
             return false;
         }
     }
-    DbfPtr handle = openTable(path, "r+b", error);
-    if (!handle) {
+    Image image;
+    if (!readTableBytes(path, &image.bytes, error)) {
         return false;
     }
-    // Writing at the record count adds the first record to an empty table.
-    const int record = 0;
-    for (int i = 0; i < core::printfields::Count; ++i) {
-        const core::printfields::Field& field = core::printfields::fields[i];
-        bool written = false;
-        if (field.numeric) {
-            written =
-                DBFWriteDoubleAttribute(handle.get(), record, i, core::numberPrefix(values[i]));
-        } else {
-            const QByteArray bytes = storedText(values[i], field.width);
-            written = DBFWriteStringAttribute(handle.get(), record, i, bytes.constData());
-        }
-        if (!written) {
-            setError(error, QStringLiteral("The field %1 of %2 cannot be written.")
-                                .arg(QString::fromLatin1(field.name), path));
+    const ImageInUse inUse(&image);
+    {
+        DbfPtr handle(DBFOpenLL(ImageName, "rb+", imageHooks()));
+        if (!handle) {
+            setError(error, QStringLiteral("The print table %1 cannot be opened.").arg(path));
             return false;
         }
+        if (!checkLayout(handle.get(), path, error) ||
+            !firstRecordIsWhole(handle.get(), image.bytes.size(), path, error)) {
+            return false;
+        }
+        // Writing at the record count adds the first record to an empty table.
+        const int record = 0;
+        for (int i = 0; i < core::printfields::Count; ++i) {
+            const core::printfields::Field& field = core::printfields::fields[i];
+            bool written = false;
+            if (field.numeric) {
+                written =
+                    DBFWriteDoubleAttribute(handle.get(), record, i, core::numberPrefix(values[i]));
+            } else {
+                const QByteArray bytes = storedText(values[i], field.width);
+                written = DBFWriteStringAttribute(handle.get(), record, i, bytes.constData());
+            }
+            if (!written) {
+                setError(error, QStringLiteral("The field %1 of %2 cannot be written.")
+                                    .arg(QString::fromLatin1(field.name), path));
+                return false;
+            }
+        }
+        stampToday(handle.get());
     }
-    stampToday(handle.get());
-    return true;
+    if (!imageHolds(values, path, error)) {
+        return false;
+    }
+    return placeTable(path, image.bytes, error);
 }
 
 bool readRecord(const QString& path, QStringList* values, QString* error)

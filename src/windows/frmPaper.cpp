@@ -11,8 +11,11 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QTextLayout>
 
 namespace windows {
 
@@ -29,9 +32,47 @@ std::function<bool()>& pendingJobHook()
 
 constexpr int TickMs = 2000;
 
+// The headline is laid out one em to the line, the pitch of 宋体 that its
+// height was made for: it holds a job's six lines of progress, which the
+// taller lines of the face standing in for 宋体 would cut.
+class HeadlineLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        const QFontMetricsF metrics(font());
+        const qreal pitch = QFontInfo(font()).pixelSize();
+        // Each line's face height, centred on its em.
+        qreal top = area.top() + (pitch - metrics.height()) / 2;
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        for (QString paragraph : text().split(QLatin1Char('\n'))) {
+            if (paragraph.endsWith(QLatin1Char('\r'))) {
+                paragraph.chop(1); // CR LF is one break
+            }
+            QTextLayout layout(paragraph, font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(area.width());
+                line.setPosition(QPointF(area.left(), top));
+                top += pitch;
+            }
+            layout.endLayout();
+            layout.draw(&painter, QPointF(0, 0));
+        }
+    }
+};
+
 } // namespace
 
-frmPaper::frmPaper() : m_label1(new QLabel(this)), m_label2(new QLabel(this))
+frmPaper::frmPaper() : m_label1(new HeadlineLabel(this)), m_label2(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmPaper"));
     setWindowTitle(QStringLiteral("打印机状态"));

@@ -1,4 +1,5 @@
 #include "support/OrderDbFixture.h"
+#include "support/SmallTmpfs.h"
 
 #include "core/PrintFields.h"
 #include "tagprint/PrintDbf.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void damagedTableMadeAfresh();
     void refusedWrites_data();
     void refusedWrites();
+    void fullDiskKeepsTheLastTag();
 
 private:
     static RecordInputs inputs();
@@ -328,6 +330,39 @@ void TestPrintRecord::refusedWrites()
         QVERIFY(rows.isEmpty());
     }
     QVERIFY(setup != QLatin1String("missing") || !QFile::exists(dbf));
+}
+
+// A record that cannot reach the disk is told, and the label program would
+// still find the last tag's record whole, never a mix.
+void TestPrintRecord::fullDiskKeepsTheLastTag()
+{
+    SmallTmpfs disk;
+    QString why;
+    if (!disk.mount(&why, 1 << 20)) {
+        QSKIP(qPrintable(why));
+    }
+    OrderDbFixture fixture;
+    QVERIFY2(fixture.isValid(), qPrintable(fixture.error()));
+    auto db = fixture.open();
+    QVERIFY(db);
+    const QString dbf = disk.path() + QStringLiteral("/print.dbf");
+    QString error;
+    QVERIFY(tagprint::printdbf::create(dbf, &error));
+    const QStringList last = tagprint::run::buildPrintRecord(inputs(), std::nullopt).values;
+    QVERIFY2(tagprint::run::writePrintTables(*db, dbf, last, &error), qPrintable(error));
+    QStringList before;
+    QVERIFY(tagprint::printdbf::readRecord(dbf, &before, &error));
+    QVERIFY2(disk.fill(&why), qPrintable(why));
+
+    RecordInputs next = inputs();
+    next.color = QStringLiteral("12");
+    next.barcode = QStringLiteral("112134561203");
+    const QStringList values = tagprint::run::buildPrintRecord(next, std::nullopt).values;
+    QVERIFY(!tagprint::run::writePrintTables(*db, dbf, values, &error));
+    QVERIFY2(error.contains(QStringLiteral("No space left on device")), qPrintable(error));
+    QStringList after;
+    QVERIFY2(tagprint::printdbf::readRecord(dbf, &after, &error), qPrintable(error));
+    QCOMPARE(after, before);
 }
 
 QTEST_GUILESS_MAIN(TestPrintRecord)

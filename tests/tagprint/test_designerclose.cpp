@@ -20,6 +20,7 @@ namespace Module1 = tagprint::Module1;
 
 // The polite close reaches the stand-in designer as its close box would: it
 // closes when its format is unchanged, and asks to save when it has changed.
+// Its question is not taken for the designer by the search.
 class TestDesignerClose : public QObject
 {
     Q_OBJECT
@@ -30,7 +31,7 @@ private Q_SLOTS:
     void closesOrAsks();
 
 private:
-    int designerWindows();
+    int windowsOfTheDesignerClass();
     PrivateXvfb m_xvfb;
 };
 
@@ -42,7 +43,7 @@ void TestDesignerClose::initTestCase()
     }
 }
 
-int TestDesignerClose::designerWindows()
+int TestDesignerClose::windowsOfTheDesignerClass()
 {
     tagprint::X11WindowFinder finder(m_xvfb.display());
     QList<tagprint::TopLevelWindow> windows;
@@ -50,7 +51,7 @@ int TestDesignerClose::designerWindows()
     finder.topLevelWindows(&windows, &error);
     int count = 0;
     for (const auto& window : windows) {
-        count += Module1::isDesigner(window) ? 1 : 0;
+        count += window.windowClass.startsWith(QLatin1String("MDIframe")) ? 1 : 0;
     }
     return count;
 }
@@ -125,9 +126,11 @@ void TestDesignerClose::closesOrAsks()
         QCOMPARE(end->how, ProgramEnd::How::Exited);
         return;
     }
-    // Its question comes up over it, and it stays open.
-    QTRY_COMPARE_WITH_TIMEOUT(designerWindows(), 2, 20000);
+    // Its question comes up over it, and it stays open; the search still
+    // finds the designer, not the question on top.
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOfTheDesignerClass(), 2, 20000);
     QVERIFY(!end.has_value());
+    QCOMPARE(Module1::findDesigner(finder), designer);
     launcher.reset(); // ends the designer, unsaved
     QVERIFY(QFile(data + QStringLiteral("/1.qdf")).size() > 0);
 }

@@ -1,5 +1,6 @@
 #include "core/PrintFields.h"
 #include "support/SeededBytes.h"
+#include "support/SmallTmpfs.h"
 #include "tagprint/PrintDbf.h"
 
 #include <QDate>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 class TestPrintDbf : public QObject
@@ -29,6 +32,11 @@ private Q_SLOTS:
     void refusedWriteKeepsTheLastRecord();
     void damagedTables_data();
     void damagedTables();
+    void fullDisk_data();
+    void fullDisk();
+    void failedWrite_data();
+    void failedWrite();
+    void replacedTableKeepsItsMode();
 
 private:
     static QStringList record();
@@ -379,6 +387,113 @@ void TestPrintDbf::damagedTables()
     if (!tagprint::printdbf::writeRecord(path(), record(), &error)) {
         QVERIFY(error.contains(path()));
     }
+}
+
+// On a full disk a write either lands whole or says so and leaves the table
+// as it was: the label program must never print the last tag unannounced.
+void TestPrintDbf::fullDisk_data()
+{
+    QTest::addColumn<bool>("lastRecord");
+    QTest::addColumn<qint64>("keepFree");
+    QTest::newRow("first record, no byte free") << false << qint64(0);
+    QTest::newRow("next record, no byte free") << true << qint64(0);
+}
+
+void TestPrintDbf::fullDisk()
+{
+    QFETCH(bool, lastRecord);
+    QFETCH(qint64, keepFree);
+    SmallTmpfs disk;
+    QString why;
+    if (!disk.mount(&why, 1 << 20)) {
+        QSKIP(qPrintable(why));
+    }
+    const QString table = disk.path() + QStringLiteral("/print.dbf");
+    QVERIFY(tagprint::printdbf::create(table, nullptr));
+    if (lastRecord) {
+        QVERIFY(tagprint::printdbf::writeRecord(table, record(), nullptr));
+    }
+    auto bytes = [&table] {
+        QFile file(table);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    QVERIFY2(disk.fill(&why, keepFree), qPrintable(why));
+
+    QStringList next = record();
+    next[core::printfields::PSTYLENO] = QStringLiteral("B-7710");
+    next[core::printfields::BARCODE] = QStringLiteral("771000120380");
+    QString error;
+    if (tagprint::printdbf::writeRecord(table, next, &error)) {
+        QStringList back;
+        QVERIFY2(tagprint::printdbf::readRecord(table, &back, &error), qPrintable(error));
+        QCOMPARE(back, next);
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("No space left on device")), qPrintable(error));
+        QVERIFY2(error.contains(table), qPrintable(error));
+        QCOMPARE(bytes(), before);
+    }
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // + the filler
+
+    disk.drain();
+    QVERIFY2(tagprint::printdbf::writeRecord(table, next, &error), qPrintable(error));
+    QStringList back;
+    QVERIFY(tagprint::printdbf::readRecord(table, &back, nullptr));
+    QCOMPARE(back, next);
+}
+
+// A write the system cuts short (here past the file size limit, as an I/O
+// error would) is noticed, and the table keeps its last record whole.
+void TestPrintDbf::failedWrite_data()
+{
+    QTest::addColumn<bool>("lastRecord");
+    QTest::newRow("first record") << false;
+    QTest::newRow("next record") << true;
+}
+
+void TestPrintDbf::failedWrite()
+{
+    QFETCH(bool, lastRecord);
+    QVERIFY(tagprint::printdbf::create(path(), nullptr));
+    if (lastRecord) {
+        QVERIFY(tagprint::printdbf::writeRecord(path(), record(), nullptr));
+    }
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QStringList next = record();
+    next[core::printfields::PSTYLENO] = QStringLiteral("B-7710");
+    next[core::printfields::sVal(7)] = QStringLiteral("体重:55kg");
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{2000, limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool written = tagprint::printdbf::writeRecord(path(), next, &error);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
+    QVERIFY2(error.contains(path()) && error.contains(QStringLiteral("cannot be written")),
+             qPrintable(error));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+// The label program may run as another user: a table replaced whole keeps
+// the mode it had.
+void TestPrintDbf::replacedTableKeepsItsMode()
+{
+    QVERIFY(tagprint::printdbf::create(path(), nullptr));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path(), mode));
+    QVERIFY(tagprint::printdbf::writeRecord(path(), record(), nullptr));
+    QVERIFY(tagprint::printdbf::create(path(), nullptr));
+    QCOMPARE(QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), mode);
 }
 
 QTEST_APPLESS_MAIN(TestPrintDbf)

@@ -11,6 +11,7 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "windows/frmPaper.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QtTest>
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void closeImageBeforeTheFirstTickEndsTheWait();
     void headlineLoadsTheWindowHidden();
     void modalShowReturnsWhenTheQueueEmpties();
+    void progressTextFitsTheHeadline();
 
 private:
     FakeSpooler* m_fake = nullptr;
@@ -215,6 +217,34 @@ void TestFrmPaper::modalShowReturnsWhenTheQueueEmpties()
     QVERIFY(modal);
     QVERIFY(!frmPaper::loaded());
     QVERIFY(!busy());
+}
+
+// A job's six lines of progress stand whole in the headline: drawn on a
+// taller label, nothing of them lies below the headline's own height.
+void TestFrmPaper::progressTextFitsTheHeadline()
+{
+    frmPaper& w = frmPaper::load();
+    QLabel* label = w.Label1();
+    const int height = label->height();
+    QCOMPARE(height, 97);
+    frmPaper::setHeadline(QStringLiteral("LabelRaw\r\n打印任务正在进行中...\r\n正在打印(5/6)\r\n"
+                                         "C912XA3456\r\n女式针织开衫\r\n05/M 4张"));
+    label->resize(label->width(), 3 * height);
+    const QImage image = label->grab().toImage();
+    const QRgb blank = image.pixel(0, image.height() - 1);
+    auto inkIn = [&image, blank](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != blank) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(inkIn(height - 16, height)); // the last line is there
+    QVERIFY(!inkIn(height, image.height()));
+    w.close();
 }
 
 QTEST_MAIN(TestFrmPaper)
