@@ -360,6 +360,7 @@ void TestPrintRecord::fullDiskKeepsTheLastTag()
     const QStringList values = tagprint::run::buildPrintRecord(next, std::nullopt).values;
     QVERIFY(!tagprint::run::writePrintTables(*db, dbf, values, &error));
     QVERIFY2(error.contains(QStringLiteral("No space left on device")), qPrintable(error));
+    QCOMPARE(error.count(QStringLiteral("No space left on device")), 1);
     QStringList after;
     QVERIFY2(tagprint::printdbf::readRecord(dbf, &after, &error), qPrintable(error));
     QCOMPARE(after, before);

@@ -63,7 +63,8 @@ bool writePrintTables(orders::db::OrderDatabase& db, const QString& dbfPath,
         tagprint::printdbf::writeRecord(dbfPath, values, &again)) {
         return true;
     }
-    *cause = refused + QLatin1Char(' ') + again;
+    // A full disk refuses both tries with the same words: say them once.
+    *cause = again == refused ? refused : refused + QLatin1Char(' ') + again;
     return false;
 }
 
