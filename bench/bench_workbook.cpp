@@ -13,8 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <freexl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -125,6 +128,51 @@ void BM_FreeXlOpenAndWalk(benchmark::State& state)
 }
 BENCHMARK(BM_FreeXlOpenAndWalk)->Unit(benchmark::kMillisecond);
 
+// The two above in turns, each pair under the same load of a shared machine:
+// "ratio" is the median over the pairs of the reader's time over FreeXL's.
+void BM_ReaderOverFreeXl(benchmark::State& state)
+{
+    const QString path = workbook();
+    const QByteArray localPath = path.toLocal8Bit();
+    std::vector<double> ratios;
+    bool readerFirst = false;
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        double reader = 0;
+        double freexl = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto start = Clock::now();
+            if ((turn == 0) == readerFirst) {
+                import::FreeXlWorkbook workbookReader;
+                QString error;
+                if (!workbookReader.open(path, &error)) {
+                    state.SkipWithError("open failed");
+                    return;
+                }
+                readAll(workbookReader, state);
+                workbookReader.close();
+                reader = std::chrono::duration<double>(Clock::now() - start).count();
+            } else {
+                const void* handle = nullptr;
+                if (freexl_open(localPath.constData(), &handle) != FREEXL_OK ||
+                    freexl_select_active_worksheet(handle, 0) != FREEXL_OK) {
+                    state.SkipWithError("open failed");
+                    return;
+                }
+                benchmark::DoNotOptimize(freexlWalk(handle));
+                freexl_close(handle);
+                freexl = std::chrono::duration<double>(Clock::now() - start).count();
+            }
+        }
+        readerFirst = !readerFirst;
+        ratios.push_back(reader / freexl);
+        state.SetIterationTime(reader);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_ReaderOverFreeXl)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_ReaderCellsOnly(benchmark::State& state)
 {
     import::FreeXlWorkbook reader;
@@ -156,6 +204,36 @@ void BM_FreeXlCellsOnly(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Rows * Columns);
 }
 BENCHMARK(BM_FreeXlCellsOnly)->Unit(benchmark::kMillisecond);
+
+// The open alone, both ways: what the reader adds to FreeXL's own open.
+void BM_ReaderOpenOnly(benchmark::State& state)
+{
+    const QString path = workbook();
+    for (auto _ : state) {
+        import::FreeXlWorkbook reader;
+        QString error;
+        if (!reader.open(path, &error)) {
+            state.SkipWithError("open failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ReaderOpenOnly)->Unit(benchmark::kMillisecond);
+
+void BM_FreeXlOpenOnly(benchmark::State& state)
+{
+    const QByteArray path = workbook().toLocal8Bit();
+    for (auto _ : state) {
+        const void* handle = nullptr;
+        if (freexl_open(path.constData(), &handle) != FREEXL_OK ||
+            freexl_select_active_worksheet(handle, 0) != FREEXL_OK) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        freexl_close(handle);
+    }
+}
+BENCHMARK(BM_FreeXlOpenOnly)->Unit(benchmark::kMillisecond);
 
 // The reader's own share of the open: the workbook stream read through libgsf.
 void BM_ScanOnly(benchmark::State& state)

@@ -11,6 +11,9 @@ namespace import {
 // "0.3", 1E+20 is "100000000000000000000").
 QString numberText(double value);
 
+// A whole number's text, as numberText() writes it.
+QString wholeNumberText(long long value);
+
 // The text Excel shows for an error value code of a cell ("#DIV/0!").
 QString errorValueText(std::uint8_t code);
 

@@ -27,19 +27,15 @@ const QString NoSheet = QStringLiteral("工作簿中没有工作表");
 
 constexpr std::size_t SharedTextSlots = 4096;
 
-// Sizes, colours and quantities are mostly small whole numbers: their texts
-// are made once and shared.
-QString wholeNumberText(int value)
+// A text FreeXL gives (UTF-8) cut of its spaces at both ends; most have none,
+// and those are not copied again.
+QString trimmedText(const char* utf8)
 {
-    static const QList<QString> small = [] {
-        QList<QString> texts;
-        texts.reserve(1000);
-        for (int i = 0; i < 1000; ++i) {
-            texts.append(QString::number(i));
-        }
-        return texts;
-    }();
-    return value >= 0 && value < small.size() ? small.at(value) : QString::number(value);
+    QString text = QString::fromUtf8(utf8);
+    if (text.isEmpty() || text.front() == QLatin1Char(' ') || text.back() == QLatin1Char(' ')) {
+        return core::trimBlanks(text);
+    }
+    return text;
 }
 
 } // namespace
@@ -136,6 +132,8 @@ void FreeXlWorkbook::close()
     m_active = 0;
     m_rows = 0;
     m_columns = 0;
+    m_activeLayout = nullptr;
+    m_activeHasTruthValues = false;
 }
 
 int FreeXlWorkbook::sheetCount() const
@@ -162,6 +160,8 @@ bool FreeXlWorkbook::selectSheet(int index)
     m_active = index;
     m_rows = rows;
     m_columns = columns;
+    m_activeLayout = m_layoutMatches ? &m_layout.worksheets.at(index - 1) : nullptr;
+    m_activeHasTruthValues = m_activeLayout && !m_activeLayout->truthValues.isEmpty();
     return true;
 }
 
@@ -172,10 +172,7 @@ int FreeXlWorkbook::activeSheet() const
 
 const WorkbookLayout::Worksheet* FreeXlWorkbook::layoutOfActive() const
 {
-    if (!m_layoutMatches || m_active < 1) {
-        return nullptr;
-    }
-    return &m_layout.worksheets.at(m_active - 1);
+    return m_active < 1 ? nullptr : m_activeLayout;
 }
 
 int FreeXlWorkbook::usedRowCount() const
@@ -203,10 +200,10 @@ QString FreeXlWorkbook::cellText(int row, int column) const
     if (m_active < 1 || row < 1 || column < 1 || unsigned(row) > m_rows || column > m_columns) {
         return QString();
     }
-    if (const WorkbookLayout::Worksheet* sheet = layoutOfActive();
-        sheet && !sheet->truthValues.isEmpty()) {
-        const auto found = sheet->truthValues.constFind(WorkbookLayout::key(row - 1, column - 1));
-        if (found != sheet->truthValues.constEnd()) {
+    if (m_activeHasTruthValues) {
+        const auto& truthValues = m_activeLayout->truthValues;
+        const auto found = truthValues.constFind(WorkbookLayout::key(row - 1, column - 1));
+        if (found != truthValues.constEnd()) {
             return *found ? QStringLiteral("True") : QStringLiteral("False");
         }
     }
@@ -215,35 +212,48 @@ QString FreeXlWorkbook::cellText(int row, int column) const
                               &value) != FREEXL_OK) {
         return QString();
     }
-    switch (value.type) {
-    case FREEXL_CELL_INT:
-        return wholeNumberText(value.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        if (value.value.double_value >= 0 && value.value.double_value < 1000 &&
-            value.value.double_value == int(value.value.double_value)) {
-            return wholeNumberText(int(value.value.double_value));
-        }
-        return numberText(value.value.double_value);
-    case FREEXL_CELL_SST_TEXT: {
-        if (m_sharedTexts.empty()) {
-            m_sharedTexts.resize(SharedTextSlots);
-        }
-        const auto place = reinterpret_cast<std::uintptr_t>(value.value.text_value);
-        SharedText& slot = m_sharedTexts[(place >> 3) % SharedTextSlots];
-        if (slot.place != value.value.text_value) {
-            slot.place = value.value.text_value;
-            slot.text = core::trimBlanks(QString::fromUtf8(value.value.text_value));
-        }
-        return slot.text;
-    }
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return core::trimBlanks(QString::fromUtf8(value.value.text_value));
-    default:
+    // The common kinds first, as plain tests: a row's cells vary in kind
+    // from column to column and a jump table mispredicts them.
+    const unsigned char type = value.type;
+    if (type == FREEXL_CELL_NULL) {
         return QString();
     }
+    if (type == FREEXL_CELL_SST_TEXT) {
+        return sharedText(value.value.text_value);
+    }
+    if (type == FREEXL_CELL_INT) {
+        return wholeNumberText(value.value.int_value);
+    }
+    if (type == FREEXL_CELL_DOUBLE) {
+        return numberText(value.value.double_value);
+    }
+    if (type == FREEXL_CELL_TEXT || type == FREEXL_CELL_DATE || type == FREEXL_CELL_DATETIME ||
+        type == FREEXL_CELL_TIME) {
+        return trimmedText(value.value.text_value);
+    }
+    return QString();
+}
+
+QString FreeXlWorkbook::sharedText(const char* utf8) const
+{
+    if (m_sharedTexts.empty()) {
+        m_sharedTexts.resize(SharedTextSlots);
+    }
+    const auto place = reinterpret_cast<std::uintptr_t>(utf8);
+    SharedText& slot = m_sharedTexts[(place >> 3) % SharedTextSlots];
+    if (slot.place == utf8) {
+        return slot.text;
+    }
+    // A text takes the slot when it comes the second time running, so a run
+    // of one-off texts (one quality line per row) does not push out the
+    // repeated ones, and is not kept for nothing.
+    if (slot.candidate != utf8) {
+        slot.candidate = utf8;
+        return trimmedText(utf8);
+    }
+    slot.place = utf8;
+    slot.text = trimmedText(utf8);
+    return slot.text;
 }
 
 QString FreeXlWorkbook::cellError(int row, int column) const

@@ -32,6 +32,8 @@ private:
     // Why the file is no workbook we can read; empty when it may be one.
     static QString checkFile(const QString& path);
     const WorkbookLayout::Worksheet* layoutOfActive() const;
+    // A text of the shared-string table, through m_sharedTexts.
+    QString sharedText(const char* utf8) const;
 
     const void* m_handle = nullptr;
     WorkbookLayout m_layout;
@@ -40,12 +42,17 @@ private:
     int m_active = 0;
     unsigned int m_rows = 0;
     unsigned short m_columns = 0;
+    // The active sheet's part of m_layout, looked up once per selectSheet().
+    const WorkbookLayout::Worksheet* m_activeLayout = nullptr;
+    bool m_activeHasTruthValues = false;
     // Shared-string texts by where FreeXL keeps them while the workbook is
     // open: a text that many cells repeat is converted once. A slot holds
-    // the last text whose place maps to it.
+    // a text whose place maps to it, and the place of the last other text
+    // that came to it.
     struct SharedText
     {
         const char* place = nullptr;
+        const char* candidate = nullptr;
         QString text;
     };
     mutable std::vector<SharedText> m_sharedTexts;

@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -27,21 +28,33 @@ constexpr std::uint16_t BoolErr = 0x0205;
 constexpr std::uint16_t MulRk = 0x00BD;
 constexpr std::uint16_t MulBlank = 0x00BE;
 
-bool isSingleCell(std::uint16_t type)
+// What a record of a worksheet tells the scan, looked up by its type: a
+// sheet has a hundred thousand cell records and a chain of comparisons per
+// record would cost more than the rest of the scan.
+enum class CellKind : std::uint8_t
 {
-    switch (type) {
-    case 0x0201: // BLANK
-    case 0x0203: // NUMBER
-    case 0x0204: // LABEL
-    case 0x027E: // RK
-    case 0x00FD: // LABELSST
-    case 0x00D6: // RSTRING
-    case BoolErr:
-    case Formula:
-        return true;
-    default:
-        return false;
+    None,
+    Plain,        // a cell, or a run of cells of one row (MULRK, MULBLANK)
+    ErrorOrTruth, // BOOLERR: an error or truth value
+    FormulaCell   // a formula, whose cached result may be one
+};
+
+constexpr std::size_t KindTableSize = 0x300;
+constexpr auto Kinds = [] {
+    std::array<CellKind, KindTableSize> kinds{};
+    for (std::uint16_t type :
+         {0x0201 /* BLANK */, 0x0203 /* NUMBER */, 0x0204 /* LABEL */, 0x027E /* RK */,
+          0x00FD /* LABELSST */, 0x00D6 /* RSTRING */, int(MulRk), int(MulBlank)}) {
+        kinds[type] = CellKind::Plain;
     }
+    kinds[BoolErr] = CellKind::ErrorOrTruth;
+    kinds[Formula] = CellKind::FormulaCell;
+    return kinds;
+}();
+
+CellKind cellKind(std::uint16_t type)
+{
+    return type < KindTableSize ? Kinds[type] : CellKind::None;
 }
 
 struct GObjectUnref
@@ -65,7 +78,13 @@ std::uint32_t u32(const std::uint8_t* p)
            (std::uint32_t(p[3]) << 24);
 }
 
-bool readStream(const QString& path, std::vector<std::uint8_t>* bytes, StreamProblem* problem)
+struct StreamBytes
+{
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+};
+
+bool readStream(const QString& path, StreamBytes* bytes, StreamProblem* problem)
 {
     static const bool ready = [] {
         gsf_init();
@@ -113,8 +132,10 @@ bool readStream(const QString& path, std::vector<std::uint8_t>* bytes, StreamPro
         *problem = StreamProblem::Damaged;
         return false;
     }
-    bytes->resize(std::size_t(size));
-    if (!gsf_input_read(stream.get(), std::size_t(size), bytes->data())) {
+    // Every byte is overwritten by the read: no need to clear them first.
+    bytes->size = std::size_t(size);
+    bytes->data = std::make_unique_for_overwrite<std::uint8_t[]>(bytes->size);
+    if (!gsf_input_read(stream.get(), bytes->size, bytes->data.get())) {
         *problem = StreamProblem::Damaged;
         return false;
     }
@@ -146,19 +167,20 @@ void noteSpecial(WorkbookLayout::Worksheet& sheet, int row, int column, bool isE
 void noteCellRecord(WorkbookLayout::Worksheet& sheet, std::uint16_t type, const std::uint8_t* data,
                     std::uint16_t size)
 {
-    if ((type == MulRk || type == MulBlank) && size >= 6) {
-        noteCell(sheet, u16(data));
+    const CellKind kind = cellKind(type);
+    if (kind == CellKind::None || size < 6) {
         return;
     }
-    if (!isSingleCell(type) || size < 6) {
-        return;
-    }
+    // Every cell record, MULRK and MULBLANK too, begins with its row.
     const int row = u16(data);
-    const int column = u16(data + 2);
     noteCell(sheet, row);
-    if (type == BoolErr && size >= 8) {
+    if (kind == CellKind::Plain) {
+        return;
+    }
+    const int column = u16(data + 2);
+    if (kind == CellKind::ErrorOrTruth && size >= 8) {
         noteSpecial(sheet, row, column, data[7] != 0, data[6]);
-    } else if (type == Formula && size >= 14 && u16(data + 12) == 0xFFFF &&
+    } else if (kind == CellKind::FormulaCell && size >= 14 && u16(data + 12) == 0xFFFF &&
                (data[6] == 1 || data[6] == 2)) {
         noteSpecial(sheet, row, column, data[6] == 2, data[8]);
     }
@@ -169,13 +191,13 @@ void noteCellRecord(WorkbookLayout::Worksheet& sheet, std::uint16_t type, const 
 StreamProblem scanWorkbookStream(const QString& path, WorkbookLayout* layout)
 {
     *layout = WorkbookLayout();
-    std::vector<std::uint8_t> bytes;
+    StreamBytes bytes;
     StreamProblem problem = StreamProblem::None;
     if (!readStream(path, &bytes, &problem)) {
         return problem;
     }
-    const std::uint8_t* data = bytes.data();
-    const std::size_t end = bytes.size();
+    const std::uint8_t* data = bytes.data.get();
+    const std::size_t end = bytes.size;
     if (u16(data) != Bof) {
         return StreamProblem::Damaged;
     }
@@ -228,7 +250,7 @@ StreamProblem scanWorkbookStream(const QString& path, WorkbookLayout* layout)
 
     // The substreams; charts inside a sheet nest their own BOF .. EOF.
     int depth = 0;
-    int current = -1;
+    WorkbookLayout::Worksheet* current = nullptr;
     while (pos + 4 <= end) {
         const std::uint16_t type = u16(data + pos);
         const std::uint16_t size = u16(data + pos + 2);
@@ -238,16 +260,17 @@ StreamProblem scanWorkbookStream(const QString& path, WorkbookLayout* layout)
         const std::uint8_t* body = data + pos + 4;
         if (type == Bof) {
             if (depth == 0) {
-                current = sheetAt.value(std::uint32_t(pos), -1);
+                const int index = sheetAt.value(std::uint32_t(pos), -1);
+                current = index >= 0 ? &layout->worksheets[index] : nullptr;
             }
             ++depth;
         } else if (type == Eof) {
             depth = depth > 0 ? depth - 1 : 0;
             if (depth == 0) {
-                current = -1;
+                current = nullptr;
             }
-        } else if (depth == 1 && current >= 0) {
-            noteCellRecord(layout->worksheets[current], type, body, size);
+        } else if (depth == 1 && current) {
+            noteCellRecord(*current, type, body, size);
         }
         pos += 4 + size;
     }

@@ -66,6 +66,21 @@ void TestWorkbookReader::numberText_data()
     QTest::newRow("large, rounded") << 123456789012345678.0 << "123456789012346000";
     QTest::newRow("small, no exponent") << 1e-5 << "0.00001";
     QTest::newRow("no grouping") << 1234567.25 << "1234567.25";
+    QTest::newRow("whole, four digits") << 1234.0 << "1234";
+    QTest::newRow("negative whole") << -250.0 << "-250";
+    QTest::newRow("negative short decimal") << -0.05 << "-0.05";
+    QTest::newRow("15 significant digits kept") << 0.123456789012345 << "0.123456789012345";
+    QTest::newRow("16 significant digits rounded") << 1.234567890123456 << "1.23456789012346";
+    QTest::newRow("rounding carries over") << 0.9999999999999999 << "1";
+    QTest::newRow("15 digits, one after the point") << 12345678901234.5 << "12345678901234.5";
+    QTest::newRow("16 digits, rounded to whole") << 123456789012345.6 << "123456789012346";
+    QTest::newRow("largest whole of 15 digits") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("whole of 16 digits") << 1e15 << "1000000000000000";
+    QTest::newRow("tiny, no exponent") << 1.25e-17 << "0.0000000000000000125";
+    QTest::newRow("smallest subnormal")
+        << 5e-324 << QStringLiteral("0.") + QString(323, QLatin1Char('0')) + QStringLiteral("5");
+    QTest::newRow("huge, no exponent")
+        << 1e300 << QStringLiteral("1") + QString(300, QLatin1Char('0'));
 }
 
 void TestWorkbookReader::numberText()
@@ -87,6 +102,7 @@ void TestWorkbookReader::cellTextRule_data()
     QTest::newRow("float that is whole") << 2 << 2 << "10";
     QTest::newRow("fraction") << 2 << 3 << "0.3";
     QTest::newRow("large number") << 2 << 4 << "123456789012346000";
+    QTest::newRow("negative whole number") << 2 << 5 << "-1234";
     QTest::newRow("truth value") << 3 << 1 << "True";
     QTest::newRow("empty cell") << 3 << 2 << "";
     QTest::newRow("past the last column") << 1 << 40 << "";
@@ -102,7 +118,7 @@ void TestWorkbookReader::cellTextRule()
 s = wb.add_sheet('S')
 s.write(0, 0, '  A-2091 '); s.write(0, 1, u'红色'); s.write(0, 2, '\tx ')
 s.write(1, 0, 5); s.write(1, 1, 10.0); s.write(1, 2, 0.1 + 0.2)
-s.write(1, 3, 123456789012345678)
+s.write(1, 3, 123456789012345678); s.write(1, 4, -1234)
 s.row(2).set_cell_boolean(0, True)
 )"));
     import::FreeXlWorkbook reader;
