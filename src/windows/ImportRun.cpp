@@ -105,10 +105,7 @@ void ImportRun::startOrder(const import::ImportedOrder& order)
     m_form.newOrder();
     m_form.selectFormat(m_form.record().formatCount() - 1);
     if (!order.sampleNo.isEmpty()) {
-        LookupLists& lists = m_form.lookupLists();
-        QStringList samples = lists.entries(LookupLists::List::Samples);
-        samples.append(order.sampleNo);
-        lists.setEntries(LookupLists::List::Samples, samples);
+        m_form.lookupLists().appendEntry(LookupLists::List::Samples, order.sampleNo);
     }
     OrderRecordPanel& record = m_form.record();
     record.setSampleNo(order.sampleNo);

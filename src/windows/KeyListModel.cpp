@@ -11,6 +11,14 @@ void KeyListModel::setKeys(orders::KeyList keys)
     endResetModel();
 }
 
+void KeyListModel::appendKey(QStringView key)
+{
+    const int row = int(m_keys.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_keys.append(key);
+    endInsertRows();
+}
+
 int KeyListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_keys.size());

@@ -17,6 +17,8 @@ public:
 
     const orders::KeyList& keys() const { return m_keys; }
     void setKeys(orders::KeyList keys);
+    // Adds one entry at the end; the rows before it stay as they are.
+    void appendKey(QStringView key);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

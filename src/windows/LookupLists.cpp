@@ -99,14 +99,21 @@ void LookupLists::clearText(List which)
 
 namespace {
 
+// After new entries: nothing selected, the text empty, nothing raised.
+void leaveUnselected(QComboBox* list)
+{
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(-1);
+    list->setEditText(QString());
+}
+
 // Swaps in the new entries without selecting one or changing the text.
 void replaceEntries(QComboBox* list, KeyListModel* model, orders::KeyList keys)
 {
     const QSignalBlocker quiet(list);
     keys.squeeze();
     model->setKeys(std::move(keys));
-    list->setCurrentIndex(-1);
-    list->setEditText(QString());
+    leaveUnselected(list);
 }
 
 } // namespace
@@ -118,6 +125,16 @@ void LookupLists::setEntries(List which, const QStringList& entries)
         keys.append(entry);
     }
     replaceEntries(box(which), model(which), std::move(keys));
+}
+
+void LookupLists::appendEntry(List which, const QString& entry)
+{
+    QComboBox* list = box(which);
+    {
+        const QSignalBlocker quiet(list);
+        model(which)->appendKey(entry);
+    }
+    leaveUnselected(list);
 }
 
 bool LookupLists::fillFromDatabase(List which, orders::db::OrderDatabase& db, QString* error)

@@ -39,6 +39,9 @@ public:
     void clearText(List which);
     // Replaces the entries quietly: nothing selected, the text left empty.
     void setEntries(List which, const QStringList& entries);
+    // Adds one entry at the end, as quietly; the import adds each sample so,
+    // without copying the whole list every time.
+    void appendEntry(List which, const QString& entry);
     // The same from Main's key column (sample or style numbers in the query
     // mode's order). On a failed read the list is left empty.
     bool fillFromDatabase(List which, orders::db::OrderDatabase& db, QString* error);
