@@ -4,6 +4,7 @@
 #include "orders/db/DatabaseMaker.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <sqlite3.h>
 
@@ -105,6 +106,17 @@ void fillOrders(sqlite3* h, SampleNumbers numbers)
     sqlite3_finalize(color);
     sqlite3_finalize(size);
     sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void writeWorkbook(const char* script, const QString& file)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(script), file});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0) {
+        fail(QStringLiteral("cannot write the workbook: ") +
+             QString::fromLocal8Bit(python.readAllStandardError()));
+    }
 }
 
 } // namespace benchsupport

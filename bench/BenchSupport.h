@@ -45,6 +45,10 @@ enum class SampleNumbers
 // transaction.
 void fillOrders(sqlite3* h, SampleNumbers numbers);
 
+// Writes the .xls workbook `file` with a python3 script that takes the
+// file as its one argument (xlwt); stops the benchmark when it cannot.
+void writeWorkbook(const char* script, const QString& file);
+
 // One prepared statement, finalized on every way out.
 struct RawStatement
 {

@@ -3,11 +3,11 @@
 // calls, side by side, with the open and without it.
 //
 //   bench_workbook [--benchmark_filter=...]    (needs /usr/bin/python3 with xlwt)
+#include "BenchSupport.h"
 #include "import/FreeXlWorkbook.h"
 #include "import/WorkbookStream.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,14 +47,7 @@ const QString& workbook()
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("small.xls"));
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QString::fromUtf8(Writer), file});
-        if (!python.waitForFinished(120000) || python.exitCode() != 0) {
-            std::fprintf(stderr, "cannot write the workbook: %s\n",
-                         python.readAllStandardError().constData());
-            std::exit(1);
-        }
+        benchsupport::writeWorkbook(Writer, file);
         return file;
     }();
     return path;

@@ -5,6 +5,7 @@
 // 200 sheets' cells), so that the rest is the editor and the save.
 //
 //   bench_workbook_import [--benchmark_filter=...]    (needs /usr/bin/python3 with xlwt)
+#include "BenchSupport.h"
 #include "core/FileDialogService.h"
 #include "core/MessageBoxService.h"
 #include "core/ProgramFolder.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,14 +60,7 @@ const QString& workbook()
 {
     static const QString path = [] {
         const QString file = folder().filePath(QStringLiteral("orders.xls"));
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QString::fromUtf8(Writer), file});
-        if (!python.waitForFinished(120000) || python.exitCode() != 0) {
-            std::fprintf(stderr, "cannot write the workbook: %s\n",
-                         python.readAllStandardError().constData());
-            std::exit(1);
-        }
+        benchsupport::writeWorkbook(Writer, file);
         return file;
     }();
     return path;
