@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace core {
@@ -125,6 +126,16 @@ double numberPrefix(const QString& text)
         value = isTiny(number.substr(start)) ? 0.0 : DBL_MAX;
     }
     return negative ? -value : value;
+}
+
+double roundHalfEven(double value)
+{
+    const double floor = std::floor(value);
+    const double rest = value - floor;
+    if (rest != 0.5) {
+        return rest < 0.5 ? floor : floor + 1;
+    }
+    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
 } // namespace core

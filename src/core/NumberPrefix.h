@@ -12,4 +12,9 @@ namespace core {
 // finite value of that sign, never infinity.
 double numberPrefix(const QString& text);
 
+// Rounds to a whole number with halves to the even neighbour (2.5 gives 2,
+// 3.5 gives 4), whatever rounding mode is in force: the rule of the grid's
+// totals, the copy counts and the loss allowance.
+double roundHalfEven(double value);
+
 } // namespace core

@@ -3,7 +3,6 @@
 #include "core/NumberPrefix.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace import {
@@ -25,16 +24,6 @@ int percentOf(std::int16_t mode)
     default:
         return 0;
     }
-}
-
-double roundHalfEven(double value)
-{
-    const double floor = std::floor(value);
-    const double rest = value - floor;
-    if (rest != 0.5) {
-        return rest < 0.5 ? floor : floor + 1;
-    }
-    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
 } // namespace
@@ -59,7 +48,7 @@ std::int32_t jscal(std::int32_t q, std::int16_t mode)
 
 std::optional<std::int32_t> lossCellValue(const QString& text, std::int16_t mode)
 {
-    const double v = roundHalfEven(core::numberPrefix(text));
+    const double v = core::roundHalfEven(core::numberPrefix(text));
     if (!(v >= double(Low) && v <= double(High))) {
         return std::nullopt;
     }

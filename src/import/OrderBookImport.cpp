@@ -5,7 +5,6 @@
 #include "import/ImportEditor.h"
 #include "import/WorkbookReader.h"
 
-#include <cmath>
 #include <limits>
 
 namespace import {
@@ -98,9 +97,8 @@ std::optional<OrderSheet> readOrderSheet(const WorkbookReader& book, QString* ca
 
 QString allowedQuantity(const QString& cell, const std::function<int(int)>& allowance)
 {
-    // Halves to the even neighbour (the default rounding mode); beyond the
-    // 32-bit range the quantity stops at its end.
-    const double rounded = std::nearbyint(core::numberPrefix(cell));
+    // Beyond the 32-bit range the quantity stops at its end.
+    const double rounded = core::roundHalfEven(core::numberPrefix(cell));
     const double low = std::numeric_limits<int>::min();
     const double high = std::numeric_limits<int>::max();
     const int v = rounded <= low    ? std::numeric_limits<int>::min()

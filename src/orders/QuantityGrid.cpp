@@ -4,7 +4,6 @@
 #include "core/ProgramState.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace orders::grid {
@@ -83,19 +82,6 @@ Extents saveAsExtents(Extents e, bool childrenFormat)
     return e;
 }
 
-double roundHalfEven(double value)
-{
-    const double floor = std::floor(value);
-    const double rest = value - floor;
-    if (rest > 0.5) {
-        return floor + 1;
-    }
-    if (rest < 0.5) {
-        return floor;
-    }
-    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
-
 std::int32_t total(const Extents& e, const QuantityTexts& cells)
 {
     constexpr double low = std::numeric_limits<std::int32_t>::min();
@@ -105,7 +91,7 @@ std::int32_t total(const Extents& e, const QuantityTexts& cells)
     double sum = 0;
     for (int c = 0; c <= lastColumn; ++c) {
         for (int r = 0; r <= lastRow; ++r) {
-            sum = std::clamp(roundHalfEven(sum + core::numberPrefix(cells[r][c])), low, high);
+            sum = std::clamp(core::roundHalfEven(sum + core::numberPrefix(cells[r][c])), low, high);
         }
     }
     return static_cast<std::int32_t>(sum);

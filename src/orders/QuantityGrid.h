@@ -58,7 +58,4 @@ using QuantityTexts = std::array<std::array<QString, SizeColumns>, ColorRows>;
 // and a total beyond 32 bits stops at the largest value of its sign.
 std::int32_t total(const Extents& e, const QuantityTexts& cells);
 
-// Round half to even, as the totals and the copy counts round.
-double roundHalfEven(double value);
-
 } // namespace orders::grid

@@ -3,7 +3,6 @@
 #include "core/NumberPrefix.h"
 #include "printers/SpoolerTexts.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace printers::prn1 {
@@ -103,7 +102,7 @@ CopyCountEntry copyCountEntry(const QString& text)
         entry.blank = true;
         return entry;
     }
-    const double rounded = std::nearbyint(core::numberPrefix(text)); // halves to even
+    const double rounded = core::roundHalfEven(core::numberPrefix(text));
     if (!(rounded >= 1 && rounded <= 32767)) {
         entry.outOfRange = true;
         return entry;

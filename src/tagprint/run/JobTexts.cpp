@@ -1,6 +1,7 @@
 #include "tagprint/run/JobTexts.h"
 
 #include "core/Blanks.h"
+#include "core/NumberPrefix.h"
 #include "core/ProgramFolder.h"
 
 #include <cmath>
@@ -30,13 +31,7 @@ std::optional<int> copyCount(double quantity)
     if (!std::isfinite(quantity)) {
         return std::nullopt;
     }
-    // Halves to the even number, whatever rounding mode is in force.
-    const double whole = std::floor(quantity);
-    const double fraction = quantity - whole;
-    double n = whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) {
-        n = whole + 1;
-    }
+    const double n = core::roundHalfEven(quantity);
     if (n < 0 || n > 32767) {
         return std::nullopt;
     }
